@@ -1,0 +1,22 @@
+#pragma once
+
+#include "colour/Palette.h"
+
+#include <string_view>
+
+// The fourth ring: 5 % gold or 10 % silver. Its colour is the only place the state lives.
+namespace ringolo::colour {
+
+struct ToleranceLook {
+    Colour ring;   // Shape5
+    Colour stripe; // Shape9
+    std::string_view caption;
+};
+
+ToleranceLook initialTolerance();
+
+// What a click on the tolerance caption turns the ring into: silver after gold, gold after
+// anything else.
+ToleranceLook toleranceAfterClick(Colour currentRing);
+
+} // namespace ringolo::colour

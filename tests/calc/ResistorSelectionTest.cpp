@@ -1,0 +1,127 @@
+#include "calc/Calculation.h"
+#include "calc/Messages.h"
+#include "calc/ResistorSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace ringolo::calc;
+
+struct ResultRow {
+    std::array<std::string, 3> typed; // current, LED, supply, with a decimal comma
+    std::string_view unit;
+    std::array<std::string, 4> shown; // exact, E12, current, power, with a decimal comma
+    double e12Mantissa;
+    int ringThreeExponent;
+    friend void PrintTo(const ResultRow& r, std::ostream* os)
+    {
+        *os << r.typed[0] << " mA, " << r.typed[1] << " V, " << r.typed[2] << " V";
+    }
+};
+
+struct Locale {
+    const char* name;
+    std::string separator;
+    friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
+};
+
+std::string localised(const std::string& comma, const std::string& separator)
+{
+    std::string out;
+    for (char c : comma)
+        out += c == ',' ? separator : std::string(1, c);
+    return out;
+}
+
+class ResultsTable : public testing::TestWithParam<std::tuple<ResultRow, Locale>> {};
+
+// A whole click, so the results are checked from the typed text to the written text.
+TEST_P(ResultsTable, ShowsTheSameValuesUnderEachLocale)
+{
+    const auto& [row, locale] = GetParam();
+    const auto current = localised(row.typed[0], locale.separator);
+    const auto led = localised(row.typed[1], locale.separator);
+    const auto supply = localised(row.typed[2], locale.separator);
+    const ClickOutcome outcome = calculateClick({current, led, supply}, locale.separator);
+
+    EXPECT_TRUE(outcome.message.empty()) << outcome.message;
+    ASSERT_TRUE(outcome.result.has_value());
+    const ResistorResult& r = *outcome.result;
+    EXPECT_EQ(r.unitText, row.unit);
+    EXPECT_EQ(r.e12Mantissa, row.e12Mantissa);
+    EXPECT_EQ(r.ringThreeExponent, row.ringThreeExponent);
+    EXPECT_EQ(r.unitExponent, row.unit == kiloOhmUnit ? 3 : 0);
+    EXPECT_GE(r.mantissa, 1.0);
+    EXPECT_LE(r.mantissa, 10.0);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(r.texts[i], localised(row.shown[i], locale.separator)) << "result box " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultsTable,
+    testing::Combine(
+        testing::Values(
+            ResultRow{{"20", "2,1", "12"}, ohmUnit, {"495", "560", "17,67", "174,93"}, 5.6, 1},
+            ResultRow{{"20", "2", "12"}, ohmUnit, {"500", "560", "17,85", "178,5"}, 5.6, 1},
+            ResultRow{{"20", "2,1", "11,5"}, ohmUnit, {"470", "560", "16,78", "157,73"}, 5.6, 1},
+            ResultRow{{"10", "2", "12"}, ohmUnit, {"1000", "1000", "10", "100"}, 10, 2},
+            ResultRow{{"1", "2", "12"}, kiloOhmUnit, {"10", "10", "1", "10"}, 10, 3},
+            ResultRow{{"2", "2", "12"}, kiloOhmUnit, {"5", "5,6", "1,78", "17,8"}, 5.6, 2},
+            ResultRow{{"30", "1,9", "5"}, ohmUnit, {"103,33", "120", "25,83", "80,07"}, 1.2, 1},
+            ResultRow{{"20", "2", "2,2"}, ohmUnit, {"10", "10", "20", "4"}, 10, 0},
+            ResultRow{{"20", "2", "2,02"}, ohmUnit, {"1", "1,2", "16,66", "0,33"}, 1.2, -1},
+            ResultRow{{"0,02", "2", "12"}, kiloOhmUnit, {"500", "560", "0,01", "0,1"}, 5.6, 4},
+            ResultRow{{"50", "2", "2,001"}, ohmUnit, {"0,01", "0,012", "83,33", "0,08"}, 1.2,
+                      -3}),
+        testing::Values(Locale{"comma", ","}, Locale{"point", "."})));
+
+struct IntervalCase {
+    double exactResistance;
+    double e12Mantissa;
+    int ringThreeExponent;
+    friend void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.exactResistance; }
+};
+
+class E12Interval : public testing::TestWithParam<IntervalCase> {};
+
+// LED R volt, supply 2R volt, 1000 mA: the difference is exact and the resistance is R ohm.
+TEST_P(E12Interval, MovesAValueOnABoundUpToTheNextOne)
+{
+    const auto& c = GetParam();
+    const double r = c.exactResistance;
+    const auto selection = selectResistor(1000.0, r, 2 * r, ",");
+    ASSERT_EQ(selection.refusal, Refusal::None);
+    EXPECT_EQ(selection.result->exactResistance, c.exactResistance);
+    EXPECT_EQ(selection.result->e12Mantissa, c.e12Mantissa);
+    EXPECT_EQ(selection.result->ringThreeExponent, c.ringThreeExponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, E12Interval,
+                         testing::Values(IntervalCase{1, 1.2, -1}, IntervalCase{4.7, 5.6, -1},
+                                         IntervalCase{82, 10, 1}, IntervalCase{10, 10, 0},
+                                         IntervalCase{47, 5.6, 0}, IntervalCase{8, 8.2, -1},
+                                         IntervalCase{2, 2.2, -1}, IntervalCase{1000, 10, 2}));
+
+TEST(ResistorSelection, RefusesResistanceBelowOneHundredthOfAnOhm)
+{
+    EXPECT_EQ(selectResistor(100, 2, 2.001, ",").refusal, Refusal::TooSmall);
+    const auto outcome = calculateClick({"100", "2", "2,001"}, ",");
+    EXPECT_EQ(outcome.message, tooSmallResistanceMessage);
+    EXPECT_FALSE(outcome.result.has_value());
+    EXPECT_EQ(outcome.rowRed, (std::array<bool, 3>{false, false, false}));
+}
+
+TEST(ResistorSelection, HasNoMegaohmUnit)
+{
+    // 10 V over 0.001 mA: 10 megaohm, shown as 10000 kilo-ohm.
+    const auto r = selectResistor(0.001, 2, 12, ",").result;
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->unitText, kiloOhmUnit);
+    EXPECT_EQ(r->texts[1], "10000");
+    EXPECT_EQ(r->ringThreeExponent, 6);
+}
+
+} // namespace
