@@ -1,0 +1,75 @@
+#pragma once
+
+// Ringolo's one window.
+//
+// Architecture: Form1 owns every control and does nothing but apply what the rules return.
+// The arithmetic lives in src/calc (calculateClick: box texts in, texts, row verdicts and
+// results out) and the colour code in src/colour (ring, stripe and tolerance colours); neither
+// knows Qt. The window hands them the locale's decimal separator, so the rules never look the
+// locale up themselves. Behaviour starts only in the three click handlers; the controls' texts
+// and colours are the only state between clicks.
+//
+// Controls are value members declared in their stacking order, back to front, so declaration
+// order is paint order. Positions come from twips (Twips.h).
+
+#include "window/ClickableLabel.h"
+#include "window/InputBox.h"
+#include "window/Line.h"
+#include "window/Shape.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+namespace ringolo::window {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+
+    // Modal, owned by this window, titled "Ringolo", one OK button. Returns once dismissed.
+    void showMessage(const QString& text);
+
+public slots:
+    void onCalculateClicked();
+    void onToleranceLabelClicked();
+    void onCreditLabelClicked();
+
+private:
+    struct InputRowControls {
+        QLabel* prompt;
+        QLabel* unit;
+        InputBox* box;
+    };
+
+    QString number(double value) const;
+    void setCaption(QLabel& label, const QString& caption);
+    void hideMultiplierStripe();
+    void paintDigitRings(double e12Mantissa);
+    void paintMultiplierRing(int exponent);
+
+    std::string decimalSeparator_;
+
+    // Back to front.
+    Shape Shape1, Shape2, Shape3, Shape4, Shape5;
+    QLabel Label1, Label2, Label3, Label4;
+    ClickableLabel Label5;
+    Line Line1, Line2, Line3, Line4;
+    Shape Shape6, Shape7;
+    QLabel Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15,
+        Label16, Label17, Label18;
+    ClickableLabel Label19;
+    QLabel Label20, Label21;
+    Shape Shape8, Shape9;
+    InputBox Text1, Text2, Text3, Text4, Text5, Text6, Text7;
+    QPushButton Command1;
+
+    std::array<InputRowControls, 3> inputRows_;
+};
+
+} // namespace ringolo::window

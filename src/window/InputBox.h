@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ringolo::window {
+
+// A single-line box whose limit applies to typing only: text the program writes is shown whole,
+// and the user may shorten it but not lengthen it past the limit.
+class InputBox : public QLineEdit {
+public:
+    InputBox(QWidget* parent, int typedLimit);
+
+    void setProgramText(const QString& text);
+
+private:
+    void fitLimitToText();
+
+    int typedLimit_;
+};
+
+} // namespace ringolo::window

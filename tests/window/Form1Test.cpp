@@ -1,0 +1,585 @@
+#include "window/Form1.h"
+#include "window/Shape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using ringolo::window::Form1;
+using ringolo::window::Shape;
+
+namespace {
+
+const QLocale commaLocale(QLocale::Dutch, QLocale::Netherlands);
+const QLocale pointLocale(QLocale::English, QLocale::UnitedStates);
+
+const QColor black(QColor::fromRgb(0x000000u)), red(QColor::fromRgb(0xFF0000u)), brown(QColor::fromRgb(0x804000u)), orange(QColor::fromRgb(0xFF8000u)),
+    yellow(QColor::fromRgb(0xFFFF00u)), green(QColor::fromRgb(0x00C000u)), blue(QColor::fromRgb(0x0000FFu)), white(QColor::fromRgb(0xFFFFFFu)), gold(QColor::fromRgb(0xEAB62Bu)),
+    silver(QColor::fromRgb(0xBBBBBBu)), outOfRange(QColor::fromRgb(0xC8FDBBu));
+
+struct SeenMessage {
+    QString title;
+    QString text;
+    bool noIcon;
+    int buttons;
+};
+
+QString localised(QString comma, const QLocale& locale)
+{
+    return comma.replace(QLatin1Char(','), locale.decimalPoint());
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        T* found = form->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
+    QColor fill(const char* shape) const { return control<Shape>(shape)->fillColour(); }
+
+    void make(const QLocale& locale)
+    {
+        form = std::make_unique<Form1>(locale);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void type(const char* box, const QString& value)
+    {
+        auto* edit = control<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, value);
+    }
+
+    // Does what `act` does and closes the one message box it opens, if any.
+    template <typename Act> std::optional<SeenMessage> catchMessage(Act act)
+    {
+        std::optional<SeenMessage> seen;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = SeenMessage{box->windowTitle(), box->text(), box->icon() == QMessageBox::NoIcon,
+                               static_cast<int>(box->buttons().size())};
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        closer.start();
+        act();
+        closer.stop();
+        return seen;
+    }
+
+    std::optional<SeenMessage> clickCalculate()
+    {
+        return catchMessage([&] { QTest::mouseClick(control("Command1"), Qt::LeftButton); });
+    }
+
+    // Every text, text colour, fill and visibility in the window.
+    QStringList everythingShown() const
+    {
+        QStringList shown;
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            QString line = w->objectName() + QLatin1Char(' ') +
+                           w->palette().color(QPalette::WindowText).name() +
+                           w->palette().color(QPalette::Text).name() +
+                           (w->isVisible() ? QStringLiteral(" shown ") : QStringLiteral(" hidden "));
+            if (auto* label = qobject_cast<const QLabel*>(w))
+                line += label->text();
+            else if (auto* box = qobject_cast<const QLineEdit*>(w))
+                line += box->text();
+            else if (auto* shape = dynamic_cast<const Shape*>(w))
+                line += shape->fillColour().name();
+            shown << line;
+        }
+        return shown;
+    }
+
+    QColor pixelAt(const char* shape) const
+    {
+        const QImage image = form->grab().toImage();
+        const QWidget* s = control(shape);
+        // Inside the ring, clear of its border and of the stripe in its middle.
+        return image.pixelColor(s->geometry().left() + 2, s->geometry().center().y());
+    }
+
+private slots:
+    void initialControls_data();
+    void initialControls();
+    void initialPicture();
+    void fixedCaptionsFitTheirLabels();
+    void calculation_data();
+    void calculation();
+    void refusal_data();
+    void refusal();
+    void correctedClickTurnsRowsBlack();
+    void tooSmallResistanceKeepsResults();
+    void toleranceToggle();
+    void creditMessage();
+    void typingLimit();
+    void resultBoxesAreReadOnlyButCopyable();
+    void tabOrderAndEnter();
+};
+
+void Form1Test::initialControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // in pixels; only the top-left for labels of own size
+    QTest::addColumn<bool>("ownSize");
+    QTest::addColumn<QString>("text");   // with a decimal comma
+    QTest::addColumn<bool>("bold");
+
+    struct Row {
+        const char* name;
+        QRect geometry;
+        bool ownSize;
+        const char* text;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"Label1", {10, 8, 355, 24}, true, "E12 voorschakel weerstand calculator", true},
+        {"Label12", {16, 32, 299, 13}, true, "Voor LEDs en andere stroomgestuurde componenten", true},
+        {"Label6", {8, 72, 169, 25}, false, "Geef de gewenste LEDstroom:", false},
+        {"Text1", {184, 64, 49, 25}, false, "20", false},
+        {"Label9", {240, 72, 33, 17}, false, "mA", true},
+        {"Label7", {8, 96, 177, 25}, false, "Geef de werkspanning van de LED:", false},
+        {"Text2", {184, 88, 49, 25}, false, "2,1", false},
+        {"Label10", {240, 96, 33, 17}, false, "Volt", true},
+        {"Label8", {8, 120, 169, 25}, false, "Geef de spanning van de voeding:", false},
+        {"Text3", {184, 112, 49, 25}, false, "12", false},
+        {"Label11", {240, 120, 33, 17}, false, "Volt", true},
+        {"Command1", {272, 112, 89, 25}, false, "Bereken", false},
+        {"Label14", {8, 152, 169, 25}, false, "De exacte weerstand moet zijn:", false},
+        {"Text4", {224, 144, 65, 25}, false, "495", false},
+        {"Label13", {296, 152, 73, 17}, false, "Ohm", true},
+        {"Label16", {8, 176, 209, 25}, false, "De naar boven afgeronde E12 waarde is:", false},
+        {"Text5", {224, 168, 65, 25}, false, "560", false},
+        {"Label15", {296, 176, 73, 17}, false, "Ohm", true},
+        {"Label18", {8, 200, 209, 25}, false, "De stroom bij die E12 weerstand bedraagt:", false},
+        {"Text6", {224, 192, 65, 25}, false, "17,7", false},
+        {"Label17", {296, 200, 33, 17}, false, "mA", true},
+        {"Label20", {8, 224, 209, 25}, false, "Het gedissipeerd vermogen door weerstand:", false},
+        {"Text7", {224, 216, 65, 25}, false, "175", false},
+        {"Label21", {296, 224, 33, 17}, false, "mW", true},
+        {"Label19", {280, 312, 97, 41}, false, "Korvanti maakt het", true},
+        {"Label2", {16, 328, 38, 13}, true, "Ring 1", true},
+        {"Label3", {64, 328, 38, 13}, true, "Ring 2", true},
+        {"Label4", {112, 328, 38, 13}, true, "Ring 3", true},
+        {"Label5", {168, 328, 82, 13}, true, "5% (tolerantie)", true},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << QString(r.name) << r.geometry << r.ownSize << QString(r.text)
+                              << r.bold;
+}
+
+void Form1Test::initialControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, ownSize);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+
+    for (const QLocale& locale : {commaLocale, pointLocale}) {
+        make(locale);
+        QWidget* w = control(qPrintable(name));
+        QVERIFY(w->isVisible());
+        if (ownSize)
+            QCOMPARE(w->pos(), geometry.topLeft());
+        else
+            QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->font().bold(), bold);
+        QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+        const QString expected = localised(text, locale);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->text(), expected);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QVERIFY(label->autoFillBackground());
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(box->text(), expected);
+        } else {
+            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), expected);
+        }
+    }
+    QCOMPARE(form->windowTitle(), QStringLiteral("Ringolo V1.1"));
+    QCOMPARE(form->size(), QSize(371, 353));
+    QCOMPARE(control<QLabel>("Label19")->font().italic(), true);
+    QVERIFY(control<QLabel>("Label1")->font().pointSizeF() >
+            control<QLabel>("Label19")->font().pointSizeF());
+}
+
+void Form1Test::initialPicture()
+{
+    make(commaLocale);
+    struct Expected {
+        const char* shape;
+        QColor fill;
+        QRect geometry;
+        bool visible;
+    };
+    const Expected shapes[] = {
+        {"Shape1", QColor::fromRgb(0xF7D784u), {64, 272, 81, 25}, true},
+        {"Shape2", green, {72, 272, 9, 25}, true},
+        {"Shape3", blue, {88, 272, 9, 25}, true},
+        {"Shape4", brown, {104, 272, 9, 25}, true},
+        {"Shape5", gold, {128, 272, 9, 25}, true},
+        {"Shape6", QColor::fromRgb(0x808080u), {144, 280, 41, 9}, true},
+        {"Shape7", QColor::fromRgb(0x808080u), {24, 280, 41, 9}, true},
+        {"Shape8", black, {109, 273, 3, 24}, false},
+        {"Shape9", yellow, {133, 273, 3, 24}, true},
+    };
+    for (const Expected& e : shapes) {
+        QCOMPARE(fill(e.shape), e.fill);
+        QCOMPARE(control(e.shape)->geometry(), e.geometry);
+        QCOMPARE(control(e.shape)->isVisible(), e.visible);
+    }
+    QCOMPARE(control("Line1")->geometry(), QRect(QPoint(32, 296), QPoint(72, 320)));
+    QCOMPARE(control("Line4")->geometry(), QRect(QPoint(136, 296), QPoint(176, 320)));
+
+    // As painted: rings cover the body, stripes their rings, wires the ends of the body, and
+    // the body has no outline of another colour while a ring has a dark one.
+    const QImage image = form->grab().toImage();
+    QCOMPARE(image.pixelColor(74, 284), green);
+    QCOMPARE(image.pixelColor(72, 284), QColor(form->palette().color(QPalette::WindowText)));
+    QCOMPARE(image.pixelColor(134, 284), yellow);
+    QCOMPARE(image.pixelColor(110, 284), brown); // no stripe on ring 3
+    QCOMPARE(image.pixelColor(64, 272), QColor::fromRgb(0xF7D784u));
+    QCOMPARE(image.pixelColor(144, 284), QColor::fromRgb(0x808080u));
+    QCOMPARE(image.pixelColor(64, 284), QColor::fromRgb(0x808080u));
+}
+
+void Form1Test::fixedCaptionsFitTheirLabels()
+{
+    make(commaLocale);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
+                             "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                             "Label20", "Label21"}) {
+        const QLabel* label = control<QLabel>(name);
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    // The longest unit caption fits as well.
+    const QLabel* unit = control<QLabel>("Label13");
+    QVERIFY(QFontMetrics(unit->font()).horizontalAdvance(QStringLiteral("Kilo Ohm")) <=
+            unit->width());
+
+    const QLabel* credit = control<QLabel>("Label19");
+    const QFontMetrics metrics(credit->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, credit->width(), 1000),
+                                               Qt::TextWordWrap, credit->text());
+    QCOMPARE(qRound(double(wrapped.height()) / metrics.lineSpacing()), 2);
+    QVERIFY(wrapped.height() <= credit->height());
+}
+
+void Form1Test::calculation_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("typed");   // with a decimal comma
+    QTest::addColumn<QStringList>("inputs");  // written back
+    QTest::addColumn<QStringList>("results"); // Text4 to Text7
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QList<QColor>>("rings"); // rings 1 to 3
+    QTest::addColumn<QColor>("stripe");       // invalid: no stripe on ring 3
+
+    struct Row {
+        const char* name;
+        QStringList typed, inputs, results;
+        const char* unit;
+        QList<QColor> rings;
+        QColor stripe;
+    };
+    const Row rows[] = {
+        {"initial", {"20", "2,1", "12"}, {"20", "2,1", "12"}, {"495", "560", "17,67", "174,93"},
+         "Ohm", {green, blue, brown}, {}},
+        {"kilo ohm", {"2", "2", "12"}, {"2", "2", "12"}, {"5", "5,6", "1,78", "17,8"},
+         "Kilo Ohm", {green, blue, red}, {}},
+        {"gold multiplier", {"20", "2", "2,02"}, {"20", "2", "2,02"}, {"1", "1,2", "16,66", "0,33"},
+         "Ohm", {brown, red, gold}, yellow},
+        {"out of range multiplier", {"50", "2", "2,001"}, {"50", "2", "2,001"},
+         {"0,01", "0,012", "83,33", "0,08"}, "Ohm", {brown, red, outOfRange}, {}},
+        {"rounded down", {"20,0009", "2,1", "12"}, {"20", "2,1", "12"},
+         {"495", "560", "17,67", "174,93"}, "Ohm", {green, blue, brown}, {}},
+        {"ten kilo ohm", {"1", "2", "12"}, {"1", "2", "12"}, {"10", "10", "1", "10"}, "Kilo Ohm",
+         {brown, black, orange}, {}},
+    };
+    for (const Row& r : rows)
+        for (const auto& [localeName, locale] :
+             {std::pair{"comma", commaLocale}, std::pair{"point", pointLocale}})
+            QTest::addRow("%s, %s", r.name, localeName)
+                << locale << r.typed << r.inputs << r.results << QString(r.unit) << r.rings
+                << r.stripe;
+}
+
+void Form1Test::calculation()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
+    QFETCH(QString, unit);
+    QFETCH(QList<QColor>, rings);
+    QFETCH(QColor, stripe);
+
+    make(locale);
+    // A gold stripe from an earlier calculation must not survive this one.
+    type("Text1", QStringLiteral("20"));
+    type("Text2", QStringLiteral("2"));
+    type("Text3", localised(QStringLiteral("2,02"), locale));
+    QVERIFY(!clickCalculate());
+    QVERIFY(control("Shape8")->isVisible());
+
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    for (int i = 0; i < 3; ++i)
+        type(boxes[i], localised(typed[i], locale));
+    const auto message = clickCalculate();
+    QVERIFY2(!message, message ? qPrintable(message->text) : "");
+
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(text(boxes[i]), localised(inputs[i], locale));
+        QCOMPARE(control(boxes[i])->palette().color(QPalette::Text), black);
+    }
+    const char* resultBoxes[] = {"Text4", "Text5", "Text6", "Text7"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(text(resultBoxes[i]), localised(results[i], locale));
+    QCOMPARE(control<QLabel>("Label13")->text(), unit);
+    QCOMPARE(control<QLabel>("Label15")->text(), unit);
+
+    const char* ringShapes[] = {"Shape2", "Shape3", "Shape4"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fill(ringShapes[i]), rings[i]);
+        QCOMPARE(pixelAt(ringShapes[i]), rings[i]);
+    }
+    QCOMPARE(control("Shape8")->isVisible(), stripe.isValid());
+    if (stripe.isValid()) {
+        QCOMPARE(fill("Shape8"), stripe);
+        const QRect s = control("Shape8")->geometry();
+        QCOMPARE(form->grab().toImage().pixelColor(s.center()), stripe);
+    }
+    QCOMPARE(fill("Shape5"), gold); // the tolerance is not the calculation's
+}
+
+void Form1Test::refusal_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("inputs"); // written back, or kept as typed
+    QTest::addColumn<QList<bool>>("redRows");
+
+    QTest::newRow("zero current") << QStringList{"0,0004", "2,1", "12"}
+                                  << QStringList{"0", "2,1", "12"}
+                                  << QList<bool>{true, false, false};
+    QTest::newRow("led equals supply") << QStringList{"20", "12", "12"}
+                                       << QStringList{"20", "12", "12"}
+                                       << QList<bool>{false, true, true};
+    QTest::newRow("both voltages zero") << QStringList{"20", "0", "0"}
+                                        << QStringList{"20", "0", "0"}
+                                        << QList<bool>{false, true, true};
+    QTest::newRow("negative current") << QStringList{"-0,0001", "2,1", "12"}
+                                      << QStringList{"-0,001", "2,1", "12"}
+                                      << QList<bool>{true, false, false};
+    QTest::newRow("not a number") << QStringList{"twintig", "2,1", "12"}
+                                  << QStringList{"twintig", "2,1", "12"}
+                                  << QList<bool>{true, false, false};
+    QTest::newRow("empty") << QStringList{"20", "", "12"} << QStringList{"20", "", "12"}
+                           << QList<bool>{false, true, false};
+    QTest::newRow("out of range") << QStringList{"1", "2", "1E+304"}
+                                  << QStringList{"1", "2", "1E+304"}
+                                  << QList<bool>{true, true, true};
+}
+
+void Form1Test::refusal()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, inputs);
+    QFETCH(QList<bool>, redRows);
+
+    make(commaLocale);
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    const char* labels[3][2] = {{"Label6", "Label9"}, {"Label7", "Label10"}, {"Label8", "Label11"}};
+    for (int i = 0; i < 3; ++i)
+        type(boxes[i], typed[i]);
+
+    const auto message = clickCalculate();
+    QVERIFY(message);
+    QCOMPARE(message->text, QStringLiteral("Dit kan niet! Verander de waardes!"));
+    QCOMPARE(message->title, QStringLiteral("Ringolo"));
+    QVERIFY(message->noIcon);
+    QCOMPARE(message->buttons, 1);
+
+    for (int i = 0; i < 3; ++i) {
+        const QColor expected = redRows[i] ? red : black;
+        QCOMPARE(text(boxes[i]), inputs[i]);
+        QCOMPARE(control(boxes[i])->palette().color(QPalette::Text), expected);
+        for (const char* label : labels[i])
+            QCOMPARE(control(label)->palette().color(QPalette::WindowText), expected);
+    }
+    QCOMPARE(text("Text4"), QStringLiteral("495"));
+    QCOMPARE(text("Text6"), QStringLiteral("17,7"));
+    QCOMPARE(text("Text7"), QStringLiteral("175"));
+    QCOMPARE(control<QLabel>("Label13")->text(), QStringLiteral("Ohm"));
+    QCOMPARE(fill("Shape2"), green);
+    QCOMPARE(pixelAt("Shape4"), brown);
+}
+
+void Form1Test::correctedClickTurnsRowsBlack()
+{
+    make(commaLocale);
+    type("Text2", QStringLiteral("12"));
+    QVERIFY(clickCalculate());
+    QCOMPARE(control("Label7")->palette().color(QPalette::WindowText), red);
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11"})
+        QCOMPARE(control(name)->palette().color(QPalette::WindowText), black);
+    for (const char* name : {"Text1", "Text2", "Text3"})
+        QCOMPARE(control(name)->palette().color(QPalette::Text), black);
+    QCOMPARE(text("Text4"), QStringLiteral("500"));
+}
+
+void Form1Test::tooSmallResistanceKeepsResults()
+{
+    make(commaLocale);
+    type("Text1", QStringLiteral("1"));
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate()); // 10 kilo-ohm, brown black orange
+    type("Text1", QStringLiteral("100"));
+    type("Text3", QStringLiteral("2,001"));
+    const auto message = clickCalculate();
+    QVERIFY(message);
+    QCOMPARE(message->text, QStringLiteral("Fout opgetreden, te kleine weerstand"));
+    QCOMPARE(text("Text3"), QStringLiteral("2,001"));
+    QCOMPARE(text("Text5"), QStringLiteral("10"));
+    QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("Kilo Ohm"));
+    QCOMPARE(fill("Shape4"), orange);
+    QCOMPARE(control("Label8")->palette().color(QPalette::WindowText), black);
+}
+
+void Form1Test::toleranceToggle()
+{
+    make(commaLocale);
+    auto* label = control<QLabel>("Label5");
+    const QRect line = control("Line4")->geometry();
+    const int fivePercentWidth = label->width();
+    QCOMPARE(label->pos(), QPoint(168, 328));
+
+    QTest::mouseClick(control("Shape5"), Qt::LeftButton); // the ring itself does nothing
+    QCOMPARE(fill("Shape5"), gold);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(fill("Shape5"), silver);
+    QCOMPARE(fill("Shape9"), white);
+    QCOMPARE(pixelAt("Shape5"), silver);
+    QCOMPARE(label->text(), QStringLiteral("10% (tolerantie)"));
+    QVERIFY(label->width() > fivePercentWidth);
+    QCOMPARE(label->width(), label->sizeHint().width());
+
+    QVERIFY(!clickCalculate()); // a calculation leaves the tolerance alone
+    QCOMPARE(fill("Shape5"), silver);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(fill("Shape5"), gold);
+    QCOMPARE(fill("Shape9"), yellow);
+    QCOMPARE(label->text(), QStringLiteral("5% (tolerantie)"));
+    QCOMPARE(label->width(), fivePercentWidth);
+    QCOMPARE(control("Line4")->geometry(), line);
+}
+
+void Form1Test::creditMessage()
+{
+    make(commaLocale);
+    const QStringList before = everythingShown();
+    for (int i = 0; i < 2; ++i) {
+        const auto message =
+            catchMessage([&] { QTest::mouseClick(control("Label19"), Qt::LeftButton); });
+        QVERIFY(message);
+        QCOMPARE(message->title, QStringLiteral("Ringolo"));
+        QCOMPARE(message->text, QStringLiteral("Als je je LEDjes sloopt, dan is het je eigen schuld!"));
+        QCOMPARE(message->buttons, 1);
+    }
+    QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::typingLimit()
+{
+    make(commaLocale);
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        type(box, QStringLiteral("12345678"));
+        QCOMPARE(text(box), QStringLiteral("1234567"));
+    }
+    // A longer text that the program writes back is shown whole, and can be shortened.
+    type("Text3", QStringLiteral("1E14"));
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    QCOMPARE(text("Text3"), QStringLiteral("100000000000000"));
+    auto* supply = control<QLineEdit>("Text3");
+    supply->setFocus();
+    supply->end(false);
+    QTest::keyClick(supply, Qt::Key_Backspace);
+    QTest::keyClick(supply, Qt::Key_5);
+    QCOMPARE(text("Text3"), QStringLiteral("10000000000000"));
+}
+
+void Form1Test::resultBoxesAreReadOnlyButCopyable()
+{
+    make(commaLocale);
+    for (const char* box : {"Text4", "Text5", "Text6", "Text7"}) {
+        auto* edit = control<QLineEdit>(box);
+        const QString before = edit->text();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), before);
+    }
+}
+
+void Form1Test::tabOrderAndEnter()
+{
+    make(commaLocale);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), control("Text1"));
+    for (const char* next : {"Text2", "Text3", "Command1", "Text1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+    }
+
+    type("Text1", QStringLiteral("2"));
+    const auto message = catchMessage([&] {
+        QTest::keyClick(control("Text1"), Qt::Key_Return);
+        QTest::keyClick(control("Text1"), Qt::Key_Enter);
+    });
+    QVERIFY(!message);
+    QCOMPARE(text("Text4"), QStringLiteral("495")); // not calculated
+
+    control("Command1")->setFocus();
+    QVERIFY(!catchMessage([&] { QTest::keyClick(control("Command1"), Qt::Key_Space); }));
+    QCOMPARE(text("Text4"), QStringLiteral("4,95"));
+}
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"
