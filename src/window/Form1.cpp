@@ -195,6 +195,17 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     Command1.setAutoDefault(false); // Enter in a box does not calculate
     Command1.setDefault(false);
 
+    // Screen readers name each box after its prompt and describe it by its unit.
+    const std::pair<QLabel*, QLabel*> boxLabels[] = {
+        {&Label6, &Label9},   {&Label7, &Label10},  {&Label8, &Label11}, {&Label14, &Label13},
+        {&Label16, &Label15}, {&Label18, &Label17}, {&Label20, &Label21}};
+    InputBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        boxLabels[i].first->setBuddy(boxes[i]);
+        boxes[i]->setAccessibleName(boxLabels[i].first->text());
+        boxes[i]->setAccessibleDescription(boxLabels[i].second->text());
+    }
+
     setTabOrder(&Text1, &Text2);
     setTabOrder(&Text2, &Text3);
     setTabOrder(&Text3, &Command1);
@@ -254,6 +265,8 @@ void Form1::onCalculateClicked()
     hideMultiplierStripe();
     setCaption(Label13, fromUtf8(r.unitText));
     setCaption(Label15, fromUtf8(r.unitText));
+    Text4.setAccessibleDescription(Label13.text());
+    Text5.setAccessibleDescription(Label15.text());
     paintDigitRings(r.e12Mantissa);
     paintMultiplierRing(r.ringThreeExponent);
     InputBox* resultBoxes[] = {&Text4, &Text5, &Text6, &Text7};

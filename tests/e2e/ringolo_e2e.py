@@ -1,0 +1,153 @@
+"""Uses the real ringolo binary as a person would: type into the boxes, click "Bereken",
+read the results back through the accessibility bus and close the message box."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+BINARY = sys.argv[1]
+failures = []
+checks = 0
+
+
+def wait_for(what, find, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def descendant(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a is not None and a.getRole() == role and (name is None or a.name == name)
+    )
+
+
+def centre(accessible):
+    x, y, w, h = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x + w // 2, y + h // 2
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def click(accessible):
+    x, y = centre(accessible)
+    xdotool("mousemove", "--sync", x, y, "click", 1)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def check(label, actual, expected):
+    global checks
+    checks += 1
+    if actual != expected:
+        failures.append(f"{label}: got {actual!r}, expected {expected!r}")
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "ringolo":
+            return app
+    return None
+
+
+PROMPTS = [
+    "Geef de gewenste LEDstroom:",
+    "Geef de werkspanning van de LED:",
+    "Geef de spanning van de voeding:",
+]
+RESULTS = [
+    "De exacte weerstand moet zijn:",
+    "De naar boven afgeronde E12 waarde is:",
+    "De stroom bij die E12 weerstand bedraagt:",
+    "Het gedissipeerd vermogen door weerstand:",
+]
+
+
+class Ringolo:
+    def __init__(self):
+        self.process = subprocess.Popen([BINARY, "--ignored-argument"])
+        self.app = wait_for("the application on the accessibility bus", find_app)
+        self.window = wait_for("the main window", lambda: self.main_window())
+        self.inputs = [wait_for(p, lambda p=p: descendant(self.window, pyatspi.ROLE_TEXT, p))
+                       for p in PROMPTS]
+        self.results = [descendant(self.window, pyatspi.ROLE_TEXT, r) for r in RESULTS]
+        self.button = descendant(self.window, pyatspi.ROLE_PUSH_BUTTON, "Bereken")
+
+    def top_level(self, title):
+        for window in self.app:
+            if window is not None and window.name == title:
+                return window
+        return None
+
+    def main_window(self):
+        return self.top_level("Ringolo V1.1")
+
+    def type(self, box, text):
+        click(box)
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "5", text)
+        wait_for(f"{text!r} in the box", lambda: True if text_of(box) == text else None)
+
+    def calculate(self, current, led, supply):
+        for box, value in zip(self.inputs, (current, led, supply)):
+            self.type(box, value)
+        click(self.button)
+
+    def message(self):
+        """The open message box's text; closes it with its OK button."""
+        dialog = wait_for("a message box", lambda: self.top_level("Ringolo"))
+        check("message box role", dialog.getRoleName(), "alert")
+        # The box's icon label is there but empty: the box has no icon.
+        texts = [c.name for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+        text = texts[0] if len(texts) == 1 else repr(texts)
+        click(descendant(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for("the message box to close",
+                 lambda: None if self.top_level("Ringolo") else True)
+        return text
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+app = Ringolo()
+try:
+    # The system locale here is C, so numbers use a decimal point.
+    check("initial inputs", [text_of(b) for b in app.inputs], ["20", "2.1", "12"])
+    check("initial results", [text_of(b) for b in app.results], ["495", "560", "17.7", "175"])
+
+    app.calculate("20", "2.1", "12")
+    wait_for("the results", lambda: True if text_of(app.results[3]) == "174.93" else None)
+    check("initial example", [text_of(b) for b in app.results], ["495", "560", "17.67", "174.93"])
+    check("unit", app.results[0].description, "Ohm")
+
+    app.calculate("2", "2", "12")
+    wait_for("the kilo-ohm results", lambda: True if text_of(app.results[1]) == "5.6" else None)
+    check("kilo ohm", [text_of(b) for b in app.results], ["5", "5.6", "1.78", "17.8"])
+    check("kilo ohm unit", app.results[1].description, "Kilo Ohm")
+
+    app.calculate("20", "12", "12")
+    check("refusal message", app.message(), "Dit kan niet! Verander de waardes!")
+    check("results kept", [text_of(b) for b in app.results], ["5", "5.6", "1.78", "17.8"])
+
+    app.calculate("1E400", "2", "12")
+    check("not a number", app.message(), "Dit kan niet! Verander de waardes!")
+    check("typed text kept", text_of(app.inputs[0]), "1E400")
+finally:
+    app.close()
+
+for failure in failures:
+    print("FAIL:", failure)
+passed = checks - len(failures)
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
