@@ -1,11 +1,13 @@
 // One whole click of the rules against the floor of its bare number conversions: three
-// std::from_chars and four std::to_chars calls.
+// std::from_chars and seven std::to_chars calls (three inputs written back, four results).
 #include "calc/Calculation.h"
+#include "calc/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -23,27 +25,72 @@ BENCHMARK(wholeClick);
 
 void bareConversions(benchmark::State& state)
 {
+    // The very doubles a click reads and writes: its three rounded inputs and its four results
+    // (such as 4.95 * 100, which 15-digit formatting must round), so both take the same paths.
+    const auto click = ringolo::calc::calculateClick(initialTexts, ",");
+    const auto& r = *click.result;
     constexpr std::array<std::string_view, 3> pointTexts{"20", "2.1", "12"};
-    // The inputs are written back too, so the floor formats as often as a click does.
+    std::array<double, 7> toFormat{0, 0, 0, r.mantissa * std::pow(10.0, r.decade), r.e12Value,
+                                   r.e12Current, r.dissipatedPower};
     std::array<char, 32> out{};
     for (auto _ : state) {
-        double values[3]{};
         for (std::size_t i = 0; i < 3; ++i) {
-            benchmark::DoNotOptimize(pointTexts[i].data());
-            std::from_chars(pointTexts[i].data(), pointTexts[i].data() + pointTexts[i].size(),
-                            values[i]);
+            std::string_view text = pointTexts[i];
+            benchmark::DoNotOptimize(text);
+            std::from_chars(text.data(), text.data() + text.size(), toFormat[i]);
         }
-        benchmark::DoNotOptimize(values);
-        for (double v : {values[0], values[1], values[2], 495.0, 560.0, 17.67, 174.93}) {
+        benchmark::DoNotOptimize(toFormat);
+        for (double v : toFormat) {
             benchmark::DoNotOptimize(v);
-            auto r = std::to_chars(out.data(), out.data() + out.size(), v,
-                                   std::chars_format::general, 15);
-            benchmark::DoNotOptimize(r);
+            auto conversion = std::to_chars(out.data(), out.data() + out.size(), v,
+                                            std::chars_format::general, 15);
+            benchmark::DoNotOptimize(conversion);
+            benchmark::DoNotOptimize(out);
         }
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(bareConversions);
+
+// Where a click's time goes: the same seven values through formatNumber, and the selection.
+void formatSeven(benchmark::State& state)
+{
+    const auto click = ringolo::calc::calculateClick(initialTexts, ",");
+    const auto& r = *click.result;
+    const std::array<double, 7> values{20, 2.1, 12, r.mantissa * std::pow(10.0, r.decade),
+                                       r.e12Value, r.e12Current, r.dissipatedPower};
+    for (auto _ : state)
+        for (double v : values) {
+            benchmark::DoNotOptimize(v);
+            std::string text = ringolo::calc::formatNumber(v, ",");
+            benchmark::DoNotOptimize(text);
+        }
+}
+BENCHMARK(formatSeven);
+
+void parseThree(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (std::string_view text : initialTexts) {
+            benchmark::DoNotOptimize(text);
+            auto value = ringolo::calc::parseNumber(text, ",");
+            benchmark::DoNotOptimize(value);
+        }
+}
+BENCHMARK(parseThree);
+
+void selectOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double current = 20, led = 2.1, supply = 12;
+        benchmark::DoNotOptimize(current);
+        benchmark::DoNotOptimize(led);
+        benchmark::DoNotOptimize(supply);
+        auto selection = ringolo::calc::selectResistor(current, led, supply, ",");
+        benchmark::DoNotOptimize(selection);
+    }
+}
+BENCHMARK(selectOnly);
 
 } // namespace
 

@@ -7,8 +7,7 @@ namespace ringolo::calc {
 ClickOutcome calculateClick(const std::array<std::string_view, 3>& boxTexts,
                             std::string_view decimalSeparator)
 {
-    ClickOutcome outcome;
-    outcome.input = checkInputs(boxTexts, decimalSeparator);
+    ClickOutcome outcome{checkInputs(boxTexts, decimalSeparator), {}, {}, std::nullopt};
     for (std::size_t i = 0; i < outcome.rowRed.size(); ++i)
         outcome.rowRed[i] = outcome.input.rows[i].refused;
     if (outcome.input.inputInvalid) {

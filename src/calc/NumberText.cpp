@@ -1,7 +1,6 @@
 #include "calc/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <system_error>
 
@@ -102,19 +101,18 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
     if (value == 0)
         return "0"; // negative zero too
     // %.15g: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                            std::chars_format::general, 15);
-    (void)error; // 32 characters hold every double at 15 digits
+    char digits[32]; // every double at 15 digits fits
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
+    (void)error;
+    // One pass into the result; at most 21 characters, so with a one-byte separator the text
+    // stays in the small-string buffer and nothing is allocated.
     std::string text;
-    text.reserve(24);
-    for (const char* c = digits.data(); c != end; ++c) {
+    for (const char* c = digits; c != end; ++c) {
         if (*c == '.')
-            text += decimalSeparator;
-        else if (*c == 'e')
-            text += 'E';
+            text.append(decimalSeparator);
         else
-            text += *c;
+            text.push_back(*c == 'e' ? 'E' : *c);
     }
     return text;
 }

@@ -26,12 +26,15 @@ constexpr std::array<E12Interval, 12> e12Intervals{{
 
 ResistorSelection refused(Refusal why) { return {why, std::nullopt}; }
 
+std::string text(double value, std::string_view separator) { return formatNumber(value, separator); }
+
 } // namespace
 
 ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
                                  std::string_view decimalSeparator)
 {
-    ResistorResult r;
+    ResistorSelection selection; // filled in place, so the result's texts are never copied
+    ResistorResult& r = selection.result.emplace();
     const double difference = supplyVoltage - ledVoltage;
     r.exactResistance = floorHundredths((100000.0 * difference) / current);
     // An infinite resistance would keep the scaling loop below running for ever.
@@ -75,21 +78,22 @@ ResistorSelection selectResistor(double current, double ledVoltage, double suppl
     if (r.e12Mantissa == 10)
         --r.decade;
 
-    r.e12Value = r.e12Mantissa * powerOfTen(r.decade);
+    const double decadeFactor = powerOfTen(r.decade); // the same power for both boxes
+    r.e12Value = r.e12Mantissa * decadeFactor;
     r.e12Current =
         floorHundredths((100000.0 * difference) / (r.e12Value * powerOfTen(r.unitExponent)));
     r.dissipatedPower = floorHundredths((100.0 * difference) * r.e12Current);
-    const double shownResistance = r.mantissa * powerOfTen(r.decade);
+    const double shownResistance = r.mantissa * decadeFactor;
 
     for (double shown : {shownResistance, r.e12Value, r.e12Current, r.dissipatedPower})
         if (!std::isfinite(shown))
             return refused(Refusal::OutOfRange);
 
-    r.texts = {formatNumber(shownResistance, decimalSeparator),
-               formatNumber(r.e12Value, decimalSeparator),
-               formatNumber(r.e12Current, decimalSeparator),
-               formatNumber(r.dissipatedPower, decimalSeparator)};
-    return {Refusal::None, std::move(r)};
+    r.texts[0] = text(shownResistance, decimalSeparator);
+    r.texts[1] = text(r.e12Value, decimalSeparator);
+    r.texts[2] = text(r.e12Current, decimalSeparator);
+    r.texts[3] = text(r.dissipatedPower, decimalSeparator);
+    return selection;
 }
 
 } // namespace ringolo::calc

@@ -8,6 +8,7 @@
 #include "window/ColourConversion.h"
 #include "window/Twips.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 
@@ -17,20 +18,22 @@ namespace {
 namespace palette = colour::palette;
 
 const QString applicationTitle = QStringLiteral("Ringolo");
-const QString fontFamily = QStringLiteral("MS Sans Serif");
 const QColor black(0x00, 0x00, 0x00);
 const QColor red(0xFF, 0x00, 0x00);
 
-// The face the layout was drawn for is not on this platform; Liberation Sans takes its place.
-// It runs about a tenth wider, so it is set a tenth smaller to keep every caption on its line.
+// MS Sans Serif, the face the layout was drawn for, is not on this platform; Liberation Sans
+// takes its place. It is asked for by name: asking for the missing face and substituting makes
+// Qt search fallback families for every font, a tenth of the start-up. It runs about a tenth
+// wider, so it is set a tenth smaller to keep every caption on its line.
 constexpr qreal substituteScale = 10.0 / 11.0;
 
 const QFont& baseFont()
 {
     static const QFont font = [] {
-        QFont::insertSubstitution(fontFamily, QStringLiteral("Liberation Sans"));
-        QFont f(fontFamily);
+        QFont f(QStringLiteral("Liberation Sans"));
         f.setPointSizeF(8.25 * substituteScale);
+        // Message boxes share the face, and the system's default face is never loaded.
+        QApplication::setFont(f);
         return f;
     }();
     return font;
@@ -91,7 +94,7 @@ void setUpBox(InputBox& box, const char* name, const QRect& geometry, const QStr
 } // namespace
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(locale.decimalPoint().toStdString()),
+    : QWidget(parent), defaultFont_(baseFont()), decimalSeparator_(locale.decimalPoint().toStdString()),
       Shape1(this, twipsRect(960, 4080, 1215, 375), toQColor(palette::resistorBody),
              toQColor(palette::resistorBody)),
       Shape2(this, twipsRect(1080, 4080, 135, 375), toQColor(palette::green),
@@ -119,11 +122,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       inputRows_{{{&Label6, &Label9, &Text1}, {&Label7, &Label10, &Text2}, {&Label8, &Label11, &Text3}}}
 {
     setWindowTitle(QStringLiteral("Ringolo V1.1"));
-    setFont(baseFont());
     resize(pixels(5565), pixels(5295));
 
     const QFont bold = styledFont(8.25, true);
-    const QFont normal = baseFont();
+    const QFont& normal = defaultFont_;
 
     const char* shapeNames[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                                 "Shape6", "Shape7", "Shape8", "Shape9"};

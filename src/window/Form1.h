@@ -17,6 +17,7 @@
 #include "window/Line.h"
 #include "window/Shape.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -53,6 +54,8 @@ private:
     void paintDigitRings(double e12Mantissa);
     void paintMultiplierRing(int exponent);
 
+    // Made the application's font before any control exists, so none is set up twice.
+    const QFont& defaultFont_;
     std::string decimalSeparator_;
 
     // Back to front.
