@@ -17,7 +17,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
     if (click)
-        emit clicked();
+        this->click();
 }
 
 } // namespace ringolo::window

@@ -10,6 +10,9 @@ class ClickableLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // What a mouse click does; assistive technology presses the label through this.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

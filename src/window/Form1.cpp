@@ -5,11 +5,14 @@
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
+#include "window/ClickableLabelAccessible.h"
 #include "window/ColourConversion.h"
 #include "window/Twips.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ringolo::window {
@@ -122,6 +125,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       inputRows_{{{&Label6, &Label9, &Text1}, {&Label7, &Label10, &Text2}, {&Label8, &Label11, &Text3}}}
 {
     setWindowTitle(QStringLiteral("Ringolo V1.1"));
+    static const bool accessibleLabels = // once per process
+        (QAccessible::installFactory(&ClickableLabelAccessible::create), true);
+    (void)accessibleLabels;
     resize(pixels(5565), pixels(5295));
 
     const QFont bold = styledFont(8.25, true);
@@ -213,6 +219,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     setTabOrder(&Text3, &Command1);
     Text1.setFocus();
 
+    Shape1.setAccessibleName(QStringLiteral("Weerstand"));
+    describePicture();
+
     connect(&Command1, &QPushButton::clicked, this, &Form1::onCalculateClicked);
     connect(&Label5, &ClickableLabel::clicked, this, &Form1::onToleranceLabelClicked);
     connect(&Label19, &ClickableLabel::clicked, this, &Form1::onCreditLabelClicked);
@@ -274,6 +283,7 @@ void Form1::onCalculateClicked()
     InputBox* resultBoxes[] = {&Text4, &Text5, &Text6, &Text7};
     for (std::size_t i = 0; i < r.texts.size(); ++i)
         resultBoxes[i]->setProgramText(QString::fromStdString(r.texts[i]));
+    describePicture();
 }
 
 void Form1::onToleranceLabelClicked()
@@ -282,6 +292,34 @@ void Form1::onToleranceLabelClicked()
     Shape5.setFillColour(toQColor(next.ring));
     Shape9.setFillColour(toQColor(next.stripe));
     setCaption(Label5, fromUtf8(next.caption));
+    describePicture();
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The icon needs the SVG plugin, a few milliseconds: it follows the first frame instead of
+    // delaying it.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/nl.ringolo.Ringolo.svg"))); },
+            Qt::QueuedConnection);
+    }
+}
+
+void Form1::describePicture()
+{
+    // The colour code in words, for screen readers and for users who cannot tell the colours
+    // apart (as a tooltip anywhere on the resistor).
+    const QString code = fromUtf8(colour::describeRings(
+        fromQColor(Shape2.fillColour()), fromQColor(Shape3.fillColour()),
+        fromQColor(Shape4.fillColour()), fromQColor(Shape5.fillColour())));
+    Shape1.setAccessibleDescription(code);
+    for (Shape* shape : {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6, &Shape7, &Shape8,
+                         &Shape9})
+        shape->setToolTip(code);
 }
 
 void Form1::onCreditLabelClicked()

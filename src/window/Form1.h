@@ -41,6 +41,9 @@ public slots:
     void onToleranceLabelClicked();
     void onCreditLabelClicked();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct InputRowControls {
         QLabel* prompt;
@@ -53,6 +56,7 @@ private:
     void hideMultiplierStripe();
     void paintDigitRings(double e12Mantissa);
     void paintMultiplierRing(int exponent);
+    void describePicture();
 
     // Made the application's font before any control exists, so none is set up twice.
     const QFont& defaultFont_;
@@ -73,6 +77,7 @@ private:
     QPushButton Command1;
 
     std::array<InputRowControls, 3> inputRows_;
+    bool iconRequested_ = false;
 };
 
 } // namespace ringolo::window

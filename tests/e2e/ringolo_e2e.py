@@ -82,6 +82,24 @@ class Ringolo:
                        for p in PROMPTS]
         self.results = [descendant(self.window, pyatspi.ROLE_TEXT, r) for r in RESULTS]
         self.button = descendant(self.window, pyatspi.ROLE_PUSH_BUTTON, "Bereken")
+        self.picture = pyatspi.findDescendant(self.window, lambda a: a is not None and a.name == "Weerstand")
+        self.tolerance = descendant(self.window, pyatspi.ROLE_LABEL, "5% (tolerantie)")
+        self.credit = descendant(self.window, pyatspi.ROLE_LABEL, "Korvanti maakt het")
+
+    def press(self, accessible):
+        """Presses a control through its accessible action, as a screen reader user would."""
+        actions = accessible.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        check(f"actions of {accessible.name!r}", "Press" in names, True)
+        actions.doAction(names.index("Press"))
+
+    def colour_code(self, expected):
+        """The picture's description once it reads `expected` (or what it reads after a wait)."""
+        try:
+            wait_for(expected, lambda: True if self.picture.description == expected else None, 3)
+        except AssertionError:
+            pass
+        return self.picture.description
 
     def top_level(self, title):
         for window in self.app:
@@ -123,6 +141,14 @@ class Ringolo:
 app = Ringolo()
 try:
     # The system locale here is C, so numbers use a decimal point.
+    check("input names", [b.name for b in app.inputs], PROMPTS)
+    check("input units", [b.description for b in app.inputs], ["mA", "Volt", "Volt"])
+    check("result names", [b.name for b in app.results], RESULTS)
+    check("result units", [b.description for b in app.results], ["Ohm", "Ohm", "mA", "mW"])
+    check("button", app.button is not None, True)
+    check("picture", app.picture is not None, True)
+    check("initial colour code", app.colour_code("groen, blauw, bruin, goud"),
+          "groen, blauw, bruin, goud")
     check("initial inputs", [text_of(b) for b in app.inputs], ["20", "2.1", "12"])
     check("initial results", [text_of(b) for b in app.results], ["495", "560", "17.7", "175"])
 
@@ -135,6 +161,18 @@ try:
     wait_for("the kilo-ohm results", lambda: True if text_of(app.results[1]) == "5.6" else None)
     check("kilo ohm", [text_of(b) for b in app.results], ["5", "5.6", "1.78", "17.8"])
     check("kilo ohm unit", app.results[1].description, "Kilo Ohm")
+    check("kilo ohm colour code", app.colour_code("groen, blauw, rood, goud"),
+          "groen, blauw, rood, goud")
+
+    app.press(app.tolerance)
+    check("10 % colour code", app.colour_code("groen, blauw, rood, zilver"),
+          "groen, blauw, rood, zilver")
+    check("10 % caption", app.tolerance.name, "10% (tolerantie)")
+    app.press(app.tolerance)
+    check("5 % again", app.colour_code("groen, blauw, rood, goud"), "groen, blauw, rood, goud")
+
+    app.press(app.credit)
+    check("credit message", app.message(), "Als je je LEDjes sloopt, dan is het je eigen schuld!")
 
     app.calculate("20", "12", "12")
     check("refusal message", app.message(), "Dit kan niet! Verander de waardes!")
