@@ -26,8 +26,6 @@ constexpr std::array<E12Interval, 12> e12Intervals{{
 
 ResistorSelection refused(Refusal why) { return {why, std::nullopt}; }
 
-std::string text(double value, std::string_view separator) { return formatNumber(value, separator); }
-
 } // namespace
 
 ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
@@ -89,10 +87,10 @@ ResistorSelection selectResistor(double current, double ledVoltage, double suppl
         if (!std::isfinite(shown))
             return refused(Refusal::OutOfRange);
 
-    r.texts[0] = text(shownResistance, decimalSeparator);
-    r.texts[1] = text(r.e12Value, decimalSeparator);
-    r.texts[2] = text(r.e12Current, decimalSeparator);
-    r.texts[3] = text(r.dissipatedPower, decimalSeparator);
+    r.texts[0] = formatNumber(shownResistance, decimalSeparator);
+    r.texts[1] = formatNumber(r.e12Value, decimalSeparator);
+    r.texts[2] = formatNumber(r.e12Current, decimalSeparator);
+    r.texts[3] = formatNumber(r.dissipatedPower, decimalSeparator);
     return selection;
 }
 
