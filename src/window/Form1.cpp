@@ -97,7 +97,7 @@ void setUpBox(InputBox& box, const char* name, const QRect& geometry, const QStr
 } // namespace
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
-    : QWidget(parent), defaultFont_(baseFont()), decimalSeparator_(locale.decimalPoint().toStdString()),
+    : QWidget(parent), defaultFont_(adoptDefaultFont(*this)), decimalSeparator_(locale.decimalPoint().toStdString()),
       Shape1(this, twipsRect(960, 4080, 1215, 375), toQColor(palette::resistorBody),
              toQColor(palette::resistorBody)),
       Shape2(this, twipsRect(1080, 4080, 135, 375), toQColor(palette::green),
@@ -225,6 +225,13 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     connect(&Command1, &QPushButton::clicked, this, &Form1::onCalculateClicked);
     connect(&Label5, &ClickableLabel::clicked, this, &Form1::onToleranceLabelClicked);
     connect(&Label19, &ClickableLabel::clicked, this, &Form1::onCreditLabelClicked);
+}
+
+const QFont& Form1::adoptDefaultFont(QWidget& window)
+{
+    // Before any control exists, so every one starts with it and none is set up twice.
+    window.setFont(baseFont());
+    return baseFont();
 }
 
 QString Form1::number(double value) const

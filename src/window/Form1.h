@@ -51,6 +51,7 @@ private:
         InputBox* box;
     };
 
+    static const QFont& adoptDefaultFont(QWidget& window);
     QString number(double value) const;
     void setCaption(QLabel& label, const QString& caption);
     void hideMultiplierStripe();
@@ -58,7 +59,6 @@ private:
     void paintMultiplierRing(int exponent);
     void describePicture();
 
-    // Made the application's font before any control exists, so none is set up twice.
     const QFont& defaultFont_;
     std::string decimalSeparator_;
 

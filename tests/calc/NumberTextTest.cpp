@@ -128,3 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"overflow", std::string(400, '9') + "E-5", ",", notANumber}));
 
 } // namespace
+
+namespace {
+
+TEST(FormatNumberSeparator, WritesALongSeparatorWhole)
+{
+    const std::string separator(40, '#');
+    EXPECT_EQ(ringolo::calc::formatNumber(2.5, separator), "2" + separator + "5");
+    EXPECT_EQ(ringolo::calc::parseNumber("2" + separator + "5", separator), 2.5);
+}
+
+} // namespace
