@@ -121,9 +121,25 @@ class Ringolo:
             self.type(box, value)
         click(self.button)
 
-    def message(self):
-        """The open message box's text; closes it with its OK button."""
+    def message(self, try_main_window=False):
+        """The open message box's text; closes it with its OK button. With try_main_window,
+        first clicks "Bereken" and types into the current box, which the open box must block."""
         dialog = wait_for("a message box", lambda: self.top_level("Ringolo"))
+        if try_main_window:
+            # The clicks must land on the main window itself, beside the box.
+            bx, by, bw, bh = dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            for target in (self.inputs[0], self.button):
+                x, y = centre(target)
+                check(f"{target.name!r} clear of the box",
+                      bx <= x < bx + bw and by <= y < by + bh, False)
+            before = text_of(self.inputs[0])
+            click(self.inputs[0])
+            xdotool("type", "9")
+            click(self.button)
+            time.sleep(0.3)
+            check("blocked while the box is open", text_of(self.inputs[0]), before)
+            boxes = [w for w in self.app if w is not None and w.name == "Ringolo"]
+            check("still one message box", len(boxes), 1)
         check("message box role", dialog.getRoleName(), "alert")
         # The box's icon label is there but empty: the box has no icon.
         texts = [c.name for c in dialog if c.getRole() == pyatspi.ROLE_LABEL and c.name]
@@ -175,7 +191,8 @@ try:
     check("credit message", app.message(), "Als je je LEDjes sloopt, dan is het je eigen schuld!")
 
     app.calculate("20", "12", "12")
-    check("refusal message", app.message(), "Dit kan niet! Verander de waardes!")
+    check("refusal message", app.message(try_main_window=True),
+          "Dit kan niet! Verander de waardes!")
     check("results kept", [text_of(b) for b in app.results], ["5", "5.6", "1.78", "17.8"])
 
     app.calculate("1E400", "2", "12")

@@ -141,6 +141,7 @@ private slots:
     void typingLimit();
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
+    void resizingMovesNothing();
 };
 
 void Form1Test::initialControls_data()
@@ -579,6 +580,24 @@ void Form1Test::tabOrderAndEnter()
     control("Command1")->setFocus();
     QVERIFY(!catchMessage([&] { QTest::keyClick(control("Command1"), Qt::Key_Space); }));
     QCOMPARE(text("Text4"), QStringLiteral("4,95"));
+}
+
+void Form1Test::resizingMovesNothing()
+{
+    make(commaLocale);
+    const QStringList before = everythingShown();
+    QList<QRect> geometries;
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        geometries << w->geometry();
+    for (const QSize size : {QSize(700, 600), QSize(200, 150)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        QList<QRect> now;
+        for (const QWidget* w : form->findChildren<QWidget*>())
+            now << w->geometry();
+        QCOMPARE(now, geometries);
+    }
+    QCOMPARE(everythingShown(), before);
 }
 
 QTEST_MAIN(Form1Test)
