@@ -1,7 +1,6 @@
 #include "calc/NumberText.h"
 
 #include <algorithm>
-#include <cstring>
 #include <charconv>
 #include <system_error>
 
@@ -10,32 +9,6 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A number rewritten for std::from_chars: on the stack when short, as typed numbers are.
-class PlainNumber {
-public:
-    explicit PlainNumber(std::size_t capacity)
-    {
-        if (capacity > sizeof small_) {
-            large_.resize(capacity);
-            data_ = large_.data();
-        }
-    }
-    PlainNumber(const PlainNumber&) = delete;
-    PlainNumber& operator=(const PlainNumber&) = delete;
-
-    void operator+=(char c) { data_[size_++] = c; }
-    char operator[](std::size_t i) const { return data_[i]; }
-    char front() const { return data_[0]; }
-    std::size_t size() const { return size_; }
-    const char* data() const { return data_; }
-
-private:
-    char small_[64];
-    std::string large_;
-    char* data_ = small_;
-    std::size_t size_ = 0;
-};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -53,9 +26,9 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
     text = trimmed(text);
 
     // Rewritten into the one form std::from_chars reads; it alone never sees a locale's text,
-    // so "inf", "nan", hex and a leading '+' cannot slip through it. Typed numbers fit the
-    // buffer on the stack; longer texts (pasted, or from the tests) take the heap.
-    PlainNumber plain(text.size() + 1);
+    // so "inf", "nan", hex and a leading '+' cannot slip through it.
+    std::string plain;
+    plain.reserve(text.size() + 1);
     std::size_t at = 0;
     const auto digitsInto = [&] {
         const std::size_t start = at;
@@ -129,30 +102,19 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
         return "0"; // negative zero too
     // %.15g: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
     char digits[32]; // every double at 15 digits fits
-    const auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
-    (void)error;
-    // Assembled on the stack and made a string once: at most 21 characters, so with a one-byte
-    // separator it stays in the small-string buffer and nothing is allocated.
-    char text[32 + 16];
-    if (decimalSeparator.size() > 16) { // no locale has one this long; still written whole
-        std::string long_(digits, end);
-        if (const auto e = long_.find('e'); e != std::string::npos)
-            long_[e] = 'E';
-        if (const auto point = long_.find('.'); point != std::string::npos)
-            long_.replace(point, 1, decimalSeparator);
-        return long_;
-    }
-    std::size_t length = 0;
-    for (const char* c = digits; c != end; ++c) {
-        if (*c == '.') {
-            std::memcpy(text + length, decimalSeparator.data(), decimalSeparator.size());
-            length += decimalSeparator.size();
-        } else {
-            text[length++] = *c == 'e' ? 'E' : *c;
-        }
-    }
-    return std::string(text, length);
+    char* const last =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
+    std::replace(digits, last, 'e', 'E');
+    char* const point = std::find(digits, last, '.');
+    if (point == last)
+        return std::string(digits, last);
+    // Written straight into a string of its final length: at most 21 characters, so with a
+    // one-byte separator it stays in the small-string buffer and nothing is allocated.
+    std::string text(static_cast<std::size_t>(last - digits) - 1 + decimalSeparator.size(), '\0');
+    char* out = std::copy(digits, point, text.data());
+    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+    std::copy(point + 1, last, out);
+    return text;
 }
 
 } // namespace ringolo::calc
