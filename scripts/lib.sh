@@ -31,3 +31,23 @@ build() {
     configure "$1"
     cmake --build --preset "$1"
 }
+
+# A private X server on a display number it picks itself, so parallel runs never collide.
+# Sets DISPLAY and XDG_RUNTIME_DIR; ringolo_work is a scratch folder, and every pid added to
+# ringolo_pids is ended, and the folder removed, when the calling script exits.
+start_private_display() {
+    ringolo_work=$(mktemp -d)
+    ringolo_pids=()
+    trap 'for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+          rm -rf "$ringolo_work"' EXIT
+    local fd display
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$ringolo_work/xvfb.log" 2>&1 &
+    ringolo_pids+=($!)
+    if ! read -r -t 10 display <&"$fd"; then
+        echo "Xvfb did not start" >&2
+        cat "$ringolo_work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$display" XDG_RUNTIME_DIR="$ringolo_work"
+}
