@@ -1,7 +1,10 @@
 #include "calc/NumberText.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace ringolo::calc {
@@ -25,8 +28,9 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
 {
     text = trimmed(text);
 
-    // Rewritten into the one form std::from_chars reads; it alone never sees a locale's text,
-    // so "inf", "nan", hex and a leading '+' cannot slip through it.
+    // Rewritten into the one form fast_float reads; it never sees a locale's text, so "inf",
+    // "nan" and a leading '+' cannot slip through it. fast_float rather than std::from_chars:
+    // the same reader in every build, libc++'s included, which has no from_chars for double.
     std::string plain;
     plain.reserve(text.size() + 1);
     std::size_t at = 0;
@@ -42,8 +46,6 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
             plain += '-';
         ++at;
     }
-    // Where the first significant digit stands, to tell an underflow from an overflow.
-    const std::size_t integerStart = plain.size();
     const std::size_t integerDigits = digitsInto();
     std::size_t fractionDigits = 0;
     if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator)) {
@@ -54,46 +56,27 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
     if (integerDigits + fractionDigits == 0)
         return std::nullopt;
 
-    long exponent = 0; // saturated: only its sign and rough size matter below
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         plain += 'e';
         ++at;
-        bool negative = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negative = text[at] == '-';
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
             plain += text[at++];
-        }
-        const std::size_t start = at;
         if (digitsInto() == 0)
             return std::nullopt;
-        for (std::size_t i = start; i < at; ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
-        if (negative)
-            exponent = -exponent;
     }
     if (at != text.size())
         return std::nullopt;
 
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::general);
-    if (error == std::errc{} && end == plain.data() + plain.size())
-        return value;
-    if (error != std::errc::result_out_of_range)
+    const auto [end, error] = fast_float::from_chars(plain.data(), plain.data() + plain.size(),
+                                                     value, fast_float::chars_format::general);
+    if (error != std::errc{} || end != plain.data() + plain.size())
         return std::nullopt;
-
-    // Out of range: too small means the nearest double is zero; too large is not a number.
-    // The decimal exponent of the first significant digit tells which.
-    long magnitude = 0;
-    std::size_t first = integerStart;
-    while (first < plain.size() && (plain[first] == '0' || plain[first] == '.'))
-        ++first;
-    const std::size_t point = integerStart + integerDigits;
-    magnitude = first < point ? static_cast<long>(point - first) - 1
-                              : -static_cast<long>(first - point);
-    if (magnitude + exponent < 0)
-        return plain.front() == '-' ? -0.0 : 0.0;
-    return std::nullopt;
+    // Too small rounds to zero, the nearest double; too large comes back infinite and is not
+    // a number.
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator)
