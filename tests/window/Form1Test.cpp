@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,8 @@ private slots:
     void refusal_data();
     void refusal();
     void correctedClickTurnsRowsBlack();
+    void rowsFollowThePalette_data();
+    void rowsFollowThePalette();
     void tooSmallResistanceKeepsResults();
     void toleranceToggle();
     void creditMessage();
@@ -456,6 +459,61 @@ void Form1Test::correctedClickTurnsRowsBlack()
     for (const char* name : {"Text1", "Text2", "Text3"})
         QCOMPARE(control(name)->palette().color(QPalette::Text), black);
     QCOMPARE(text("Text4"), QStringLiteral("500"));
+}
+
+void Form1Test::rowsFollowThePalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    // qt6ct's "darker" colour scheme.
+    QPalette dark(QColor::fromRgb(0x424245u), QColor::fromRgb(0x222020u));
+    dark.setColor(QPalette::WindowText, white);
+    dark.setColor(QPalette::ButtonText, white);
+    dark.setColor(QPalette::Text, white);
+    dark.setColor(QPalette::Base, QColor::fromRgb(0x3D3D3Du));
+    QTest::newRow("dark") << dark;
+}
+
+void Form1Test::rowsFollowThePalette()
+{
+    QFETCH(QPalette, palette);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QApplication::setPalette(palette);
+    const QColor windowText = palette.color(QPalette::WindowText);
+    const QColor boxText = palette.color(QPalette::Text);
+
+    make(commaLocale);
+    const char* labels[3][2] = {{"Label6", "Label9"}, {"Label7", "Label10"}, {"Label8", "Label11"}};
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    const auto checkRows = [&](const QList<bool>& redRows) {
+        for (int i = 0; i < 3; ++i) {
+            for (const char* label : labels[i])
+                QCOMPARE(control(label)->palette().color(QPalette::WindowText),
+                         redRows[i] ? red : windowText);
+            QCOMPARE(control(boxes[i])->palette().color(QPalette::Text),
+                     redRows[i] ? red : boxText);
+        }
+    };
+    checkRows({false, false, false});
+    if (QTest::currentTestFailed())
+        return;
+    // As painted: the unit of the first row is drawn in the palette's window text.
+    const QImage unit = control("Label9")->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < unit.height() && !drawn; ++y)
+        for (int x = 0; x < unit.width() && !drawn; ++x)
+            drawn = unit.pixelColor(x, y) == windowText;
+    QVERIFY(drawn);
+
+    type("Text2", QStringLiteral("13"));
+    QVERIFY(clickCalculate());
+    checkRows({false, true, true});
+    if (QTest::currentTestFailed())
+        return;
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    checkRows({false, false, false});
 }
 
 void Form1Test::tooSmallResistanceKeepsResults()
