@@ -1,18 +1,55 @@
 # Shared by the scripts: what a fresh Debian 12 machine needs, installed only when missing.
 # shellcheck shell=bash
 
-ringolo_packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev qt6-qpa-plugins fonts-liberation
-    libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev
-    xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
-    libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
+# What building and running the program needs (scripts/run), one package a line. The program
+# also uses the last two when they are there: the Wayland platform plugin and Qt's own Dutch.
+ringolo_run_packages=(
+    cmake
+    ninja-build
+    g++
+    qt6-base-dev
+    qt6-qpa-plugins
+    libqt6svg6
+    fonts-liberation
+    libfast-float-dev
+    qt6-wayland
+    qt6-translations-l10n
 )
 
+# Everything else the tests, benchmarks, screenshots and the package need (scripts/test).
+ringolo_test_packages=(
+    clang
+    libclang-rt-14-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    xvfb
+    xauth
+    xdotool
+    imagemagick
+    dbus-x11
+    at-spi2-core
+    python3-pyatspi
+    libx11-dev
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
+    valgrind
+    weston
+    qt6ct
+    lintian
+)
+
+# Installs what is missing of the lists named (run, test); with no name, of both.
 ensure_packages() {
-    local missing=() p
-    for p in "${ringolo_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    local lists=("$@") missing=() list p
+    [ ${#lists[@]} -eq 0 ] && lists=(run test)
+    for list in "${lists[@]}"; do
+        local -n packages="ringolo_${list}_packages"
+        for p in "${packages[@]}"; do
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+        done
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
