@@ -1,16 +1,21 @@
 #include "window/Form1.h"
+#include "window/QtDutch.h"
 #include "window/Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -145,6 +150,8 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void qtWordsInDutch_data();
+    void qtWordsInDutch();
 };
 
 void Form1Test::initialControls_data()
@@ -656,6 +663,41 @@ void Form1Test::resizingMovesNothing()
         QCOMPARE(now, geometries);
     }
     QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::qtWordsInDutch_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("menu"); // a result box's context menu, without separators
+
+    QTest::newRow("Qt's Dutch") << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << true
+                                << QStringList{"&Kopiëren\tCtrl+C", "Alles selecteren\tCtrl+A"};
+    QTest::newRow("no translation") << QDir(QDir::tempPath()).filePath("ringolo-no-such-folder")
+                                    << false
+                                    << QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
+}
+
+void Form1Test::qtWordsInDutch()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, menu);
+
+    const std::unique_ptr<QTranslator> translator(ringolo::window::installQtDutch(folder));
+    QCOMPARE(translator != nullptr, installed);
+    make(commaLocale);
+    const std::unique_ptr<QMenu> contextMenu(control<QLineEdit>("Text4")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : contextMenu->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    QCOMPARE(entries, menu);
+
+    // Qt's Dutch for the message box's button is "OK" as well.
+    QMessageBox box(form.get());
+    box.setStandardButtons(QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(Form1Test)
