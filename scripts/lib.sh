@@ -69,14 +69,19 @@ build() {
     cmake --build --preset "$1"
 }
 
-# A private X server on a display number it picks itself, so parallel runs never collide.
-# Sets DISPLAY and XDG_RUNTIME_DIR; ringolo_work is a scratch folder, and every pid added to
-# ringolo_pids is ended, and the folder removed, when the calling script exits.
-start_private_display() {
+# A scratch folder, ringolo_work, and a list of pids, ringolo_pids: every pid added is ended,
+# and the folder removed, when the calling script exits.
+start_private_work() {
     ringolo_work=$(mktemp -d)
     ringolo_pids=()
     trap 'for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
           rm -rf "$ringolo_work"' EXIT
+}
+
+# A private X server on a display number it picks itself, so parallel runs never collide.
+# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder).
+start_private_display() {
+    start_private_work
     local fd display
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$ringolo_work/xvfb.log" 2>&1 &
@@ -87,4 +92,33 @@ start_private_display() {
         return 1
     fi
     export DISPLAY=":$display" XDG_RUNTIME_DIR="$ringolo_work"
+}
+
+# A private headless Wayland compositor on a socket in its own runtime folder (the scratch
+# folder), with no X display beside it. Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
+start_private_compositor() {
+    start_private_work
+    unset DISPLAY
+    export XDG_RUNTIME_DIR="$ringolo_work" WAYLAND_DISPLAY=wayland-ringolo
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+        >"$ringolo_work/weston.log" 2>&1 &
+    ringolo_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+        sleep 0.1
+    done
+    echo "weston did not start" >&2
+    cat "$ringolo_work/weston.log" >&2
+    return 1
+}
+
+# A private session bus with the accessibility bus on it, for driving the program as a screen
+# reader would. Call after one of the start_private_* above.
+start_accessibility_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    ringolo_pids+=("$DBUS_SESSION_BUS_PID")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$ringolo_work/atspi.log" 2>&1 &
+    ringolo_pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
