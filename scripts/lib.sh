@@ -39,6 +39,7 @@ ringolo_test_packages=(
     weston
     qt6ct
     lintian
+    man-db
 )
 
 # Installs what is missing of the lists named (run, test); with no name, of both.
