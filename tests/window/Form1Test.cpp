@@ -471,26 +471,34 @@ void Form1Test::correctedClickTurnsRowsBlack()
 void Form1Test::rowsFollowThePalette_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
+    QTest::addColumn<bool>("whileOpen"); // the desktop switches palettes with the window open
+    QTest::newRow("light") << QApplication::palette() << false;
     // qt6ct's "darker" colour scheme.
     QPalette dark(QColor::fromRgb(0x424245u), QColor::fromRgb(0x222020u));
     dark.setColor(QPalette::WindowText, white);
     dark.setColor(QPalette::ButtonText, white);
     dark.setColor(QPalette::Text, white);
     dark.setColor(QPalette::Base, QColor::fromRgb(0x3D3D3Du));
-    QTest::newRow("dark") << dark;
+    QTest::newRow("dark") << dark << false;
+    QTest::newRow("dark while open") << dark << true;
 }
 
 void Form1Test::rowsFollowThePalette()
 {
     QFETCH(QPalette, palette);
+    QFETCH(bool, whileOpen);
     const QPalette original = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
-    QApplication::setPalette(palette);
     const QColor windowText = palette.color(QPalette::WindowText);
     const QColor boxText = palette.color(QPalette::Text);
 
+    if (!whileOpen)
+        QApplication::setPalette(palette);
     make(commaLocale);
+    if (whileOpen) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents(); // the change reaches the widgets as events
+    }
     const char* labels[3][2] = {{"Label6", "Label9"}, {"Label7", "Label10"}, {"Label8", "Label11"}};
     const char* boxes[] = {"Text1", "Text2", "Text3"};
     const auto checkRows = [&](const QList<bool>& redRows) {
