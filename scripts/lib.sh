@@ -114,6 +114,15 @@ start_private_compositor() {
     return 1
 }
 
+# Qt programs started after this take qt6ct's "darker" colour scheme, from a private
+# configuration folder in the scratch folder, never the user's. Call after start_private_*.
+use_dark_scheme() {
+    export XDG_CONFIG_HOME="$ringolo_work/config" QT_QPA_PLATFORMTHEME=qt6ct
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        /usr/share/qt6ct/colors/darker.conf >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+}
+
 # A private session bus with the accessibility bus on it, for driving the program as a screen
 # reader would. Call after one of the start_private_* above.
 start_accessibility_bus() {
