@@ -1,18 +1,56 @@
 # Shared by the scripts: what a fresh Debian 12 machine needs, installed only when missing.
 # shellcheck shell=bash
 
-ringolo_packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev qt6-qpa-plugins fonts-liberation
-    libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev
-    xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
-    libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
+# What building and running the program needs (scripts/run), one package a line. The program
+# also uses the last two when they are there: the Wayland platform plugin and Qt's own Dutch.
+ringolo_run_packages=(
+    cmake
+    ninja-build
+    g++
+    qt6-base-dev
+    qt6-qpa-plugins
+    libqt6svg6
+    fonts-liberation
+    libfast-float-dev
+    qt6-wayland
+    qt6-translations-l10n
 )
 
+# Everything else the tests, benchmarks, screenshots and the package need (scripts/test).
+ringolo_test_packages=(
+    clang
+    libclang-rt-14-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    xvfb
+    xauth
+    xdotool
+    imagemagick
+    dbus-x11
+    at-spi2-core
+    python3-pyatspi
+    libx11-dev
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
+    valgrind
+    weston
+    qt6ct
+    lintian
+    man-db
+)
+
+# Installs what is missing of the lists named (run, test); with no name, of both.
 ensure_packages() {
-    local missing=() p
-    for p in "${ringolo_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    local lists=("$@") missing=() list p
+    [ ${#lists[@]} -eq 0 ] && lists=(run test)
+    for list in "${lists[@]}"; do
+        local -n packages="ringolo_${list}_packages"
+        for p in "${packages[@]}"; do
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+        done
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
@@ -32,14 +70,19 @@ build() {
     cmake --build --preset "$1"
 }
 
-# A private X server on a display number it picks itself, so parallel runs never collide.
-# Sets DISPLAY and XDG_RUNTIME_DIR; ringolo_work is a scratch folder, and every pid added to
-# ringolo_pids is ended, and the folder removed, when the calling script exits.
-start_private_display() {
+# A scratch folder, ringolo_work, and a list of pids, ringolo_pids: every pid added is ended,
+# and the folder removed, when the calling script exits.
+start_private_work() {
     ringolo_work=$(mktemp -d)
     ringolo_pids=()
     trap 'for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
           rm -rf "$ringolo_work"' EXIT
+}
+
+# A private X server on a display number it picks itself, so parallel runs never collide.
+# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder).
+start_private_display() {
+    start_private_work
     local fd display
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$ringolo_work/xvfb.log" 2>&1 &
@@ -50,4 +93,42 @@ start_private_display() {
         return 1
     fi
     export DISPLAY=":$display" XDG_RUNTIME_DIR="$ringolo_work"
+}
+
+# A private headless Wayland compositor on a socket in its own runtime folder (the scratch
+# folder), with no X display beside it. Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
+start_private_compositor() {
+    start_private_work
+    unset DISPLAY
+    export XDG_RUNTIME_DIR="$ringolo_work" WAYLAND_DISPLAY=wayland-ringolo
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+        >"$ringolo_work/weston.log" 2>&1 &
+    ringolo_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+        sleep 0.1
+    done
+    echo "weston did not start" >&2
+    cat "$ringolo_work/weston.log" >&2
+    return 1
+}
+
+# Qt programs started after this take qt6ct's "darker" colour scheme, from a private
+# configuration folder in the scratch folder, never the user's. Call after start_private_*.
+use_dark_scheme() {
+    export XDG_CONFIG_HOME="$ringolo_work/config" QT_QPA_PLATFORMTHEME=qt6ct
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        /usr/share/qt6ct/colors/darker.conf >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+}
+
+# A private session bus with the accessibility bus on it, for driving the program as a screen
+# reader would. Call after one of the start_private_* above.
+start_accessibility_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    ringolo_pids+=("$DBUS_SESSION_BUS_PID")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$ringolo_work/atspi.log" 2>&1 &
+    ringolo_pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }

@@ -21,7 +21,6 @@ namespace {
 namespace palette = colour::palette;
 
 const QString applicationTitle = QStringLiteral("Ringolo");
-const QColor black(0x00, 0x00, 0x00);
 const QColor red(0xFF, 0x00, 0x00);
 
 // MS Sans Serif, the face the layout was drawn for, is not on this platform; Liberation Sans
@@ -56,11 +55,17 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void setTextColour(QWidget& widget, const QColor& colour)
+// A refused row is red; any other row has the palette's own text colours (window text for
+// labels, text for boxes), so it stays readable on a dark palette.
+void markRow(QWidget& widget, bool refused)
 {
+    if (!refused) {
+        widget.setPalette(QPalette()); // drops the red: the inherited palette shows again
+        return;
+    }
     QPalette p = widget.palette();
-    p.setColor(QPalette::WindowText, colour); // labels
-    p.setColor(QPalette::Text, colour);       // text boxes
+    p.setColor(QPalette::WindowText, red); // labels
+    p.setColor(QPalette::Text, red);       // text boxes
     widget.setPalette(p);
 }
 
@@ -164,7 +169,6 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
                QStringLiteral("Geef de spanning van de voeding:"), normal, Size::Fixed);
     setUpLabel(Label9, "Label9", twipsRect(3600, 1080, 495, 255), QStringLiteral("mA"), bold,
                Size::Fixed);
-    setTextColour(Label9, black);
     setUpLabel(Label10, "Label10", twipsRect(3600, 1440, 495, 255), QStringLiteral("Volt"), bold,
                Size::Fixed);
     setUpLabel(Label11, "Label11", twipsRect(3600, 1800, 495, 255), QStringLiteral("Volt"), bold,
@@ -268,10 +272,9 @@ void Form1::onCalculateClicked()
         const InputRowControls& row = inputRows_[i];
         if (const auto& rewritten = outcome.input.rows[i].rewrittenText)
             row.box->setProgramText(QString::fromStdString(*rewritten));
-        const QColor& colour = outcome.rowRed[i] ? red : black;
         for (QWidget* control : {static_cast<QWidget*>(row.prompt),
                                  static_cast<QWidget*>(row.unit), static_cast<QWidget*>(row.box)})
-            setTextColour(*control, colour);
+            markRow(*control, outcome.rowRed[i]);
     }
 
     if (!outcome.result) {

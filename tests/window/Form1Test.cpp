@@ -1,15 +1,21 @@
 #include "window/Form1.h"
+#include "window/QtDutch.h"
 #include "window/Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -135,6 +141,8 @@ private slots:
     void refusal_data();
     void refusal();
     void correctedClickTurnsRowsBlack();
+    void rowsFollowThePalette_data();
+    void rowsFollowThePalette();
     void tooSmallResistanceKeepsResults();
     void toleranceToggle();
     void creditMessage();
@@ -142,6 +150,8 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void qtWordsInDutch_data();
+    void qtWordsInDutch();
 };
 
 void Form1Test::initialControls_data()
@@ -458,6 +468,69 @@ void Form1Test::correctedClickTurnsRowsBlack()
     QCOMPARE(text("Text4"), QStringLiteral("500"));
 }
 
+void Form1Test::rowsFollowThePalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("whileOpen"); // the desktop switches palettes with the window open
+    QTest::newRow("light") << QApplication::palette() << false;
+    // qt6ct's "darker" colour scheme.
+    QPalette dark(QColor::fromRgb(0x424245u), QColor::fromRgb(0x222020u));
+    dark.setColor(QPalette::WindowText, white);
+    dark.setColor(QPalette::ButtonText, white);
+    dark.setColor(QPalette::Text, white);
+    dark.setColor(QPalette::Base, QColor::fromRgb(0x3D3D3Du));
+    QTest::newRow("dark") << dark << false;
+    QTest::newRow("dark while open") << dark << true;
+}
+
+void Form1Test::rowsFollowThePalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, whileOpen);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    const QColor windowText = palette.color(QPalette::WindowText);
+    const QColor boxText = palette.color(QPalette::Text);
+
+    if (!whileOpen)
+        QApplication::setPalette(palette);
+    make(commaLocale);
+    if (whileOpen) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents(); // the change reaches the widgets as events
+    }
+    const char* labels[3][2] = {{"Label6", "Label9"}, {"Label7", "Label10"}, {"Label8", "Label11"}};
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    const auto checkRows = [&](const QList<bool>& redRows) {
+        for (int i = 0; i < 3; ++i) {
+            for (const char* label : labels[i])
+                QCOMPARE(control(label)->palette().color(QPalette::WindowText),
+                         redRows[i] ? red : windowText);
+            QCOMPARE(control(boxes[i])->palette().color(QPalette::Text),
+                     redRows[i] ? red : boxText);
+        }
+    };
+    checkRows({false, false, false});
+    if (QTest::currentTestFailed())
+        return;
+    // As painted: the unit of the first row is drawn in the palette's window text.
+    const QImage unit = control("Label9")->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < unit.height() && !drawn; ++y)
+        for (int x = 0; x < unit.width() && !drawn; ++x)
+            drawn = unit.pixelColor(x, y) == windowText;
+    QVERIFY(drawn);
+
+    type("Text2", QStringLiteral("13"));
+    QVERIFY(clickCalculate());
+    checkRows({false, true, true});
+    if (QTest::currentTestFailed())
+        return;
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    checkRows({false, false, false});
+}
+
 void Form1Test::tooSmallResistanceKeepsResults()
 {
     make(commaLocale);
@@ -598,6 +671,41 @@ void Form1Test::resizingMovesNothing()
         QCOMPARE(now, geometries);
     }
     QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::qtWordsInDutch_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("menu"); // a result box's context menu, without separators
+
+    QTest::newRow("Qt's Dutch") << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << true
+                                << QStringList{"&Kopiëren\tCtrl+C", "Alles selecteren\tCtrl+A"};
+    QTest::newRow("no translation") << QDir(QDir::tempPath()).filePath("ringolo-no-such-folder")
+                                    << false
+                                    << QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
+}
+
+void Form1Test::qtWordsInDutch()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, menu);
+
+    const std::unique_ptr<QTranslator> translator(ringolo::window::installQtDutch(folder));
+    QCOMPARE(translator != nullptr, installed);
+    make(commaLocale);
+    const std::unique_ptr<QMenu> contextMenu(control<QLineEdit>("Text4")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : contextMenu->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    QCOMPARE(entries, menu);
+
+    // Qt's Dutch for the message box's button is "OK" as well.
+    QMessageBox box(form.get());
+    box.setStandardButtons(QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(Form1Test)
