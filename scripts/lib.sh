@@ -8,6 +8,11 @@ ringolo_packages=(
     xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
     libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
 )
+# The web edition: clang 19 for wasm32-wasi with its C and C++ libraries, and Node for its tests.
+ringolo_packages+=(
+    clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
+    libclang-rt-19-dev-wasm32 nodejs
+)
 
 ensure_packages() {
     local missing=() p
