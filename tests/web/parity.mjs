@@ -58,6 +58,7 @@ const counts = Object.entries(
     records.reduce((n, r) => ({ ...n, [r.call]: (n[r.call] ?? 0) + 1 }), {}));
 console.log(`${records.length} cases (${counts.map(([c, n]) => `${n} ${c}`).join(', ')}), ` +
             `${differences.length} differ`);
+// The texts as typed, where they are UTF-8, so a difference reads without decoding hex.
 for (const d of differences.slice(0, 10))
-    console.log(JSON.stringify(d));
+    console.log(JSON.stringify({ typed: d.texts?.map(asText), ...d }));
 process.exit(differences.length === 0 && records.length > 0 ? 0 : 1);
