@@ -40,6 +40,15 @@ ringolo_test_packages=(
     qt6ct
     lintian
     man-db
+    # The web edition: clang 19 for wasm32-wasi with its C and C++ libraries, Node for its tests.
+    clang-19
+    lld-19
+    llvm-19
+    wasi-libc
+    libc++-19-dev-wasm32
+    libc++abi-19-dev-wasm32
+    libclang-rt-19-dev-wasm32
+    nodejs
 )
 
 # Installs what is missing of the lists named (run, test); with no name, of both.
