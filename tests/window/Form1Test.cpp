@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 #include "window/Shape.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -36,6 +37,14 @@ struct SeenMessage {
 QString localised(QString comma, const QLocale& locale)
 {
     return comma.replace(QLatin1Char(','), locale.decimalPoint());
+}
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    return iface;
 }
 
 } // namespace
@@ -142,6 +151,8 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void describedForScreenReaders();
+    void windowIcon();
 };
 
 void Form1Test::initialControls_data()
@@ -598,6 +609,72 @@ void Form1Test::resizingMovesNothing()
         QCOMPARE(now, geometries);
     }
     QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::describedForScreenReaders()
+{
+    make(commaLocale);
+    struct Box {
+        const char* name;
+        const char* accessibleName;
+        const char* unit;
+    };
+    const Box boxes[] = {
+        {"Text1", "Geef de gewenste LEDstroom:", "mA"},
+        {"Text2", "Geef de werkspanning van de LED:", "Volt"},
+        {"Text3", "Geef de spanning van de voeding:", "Volt"},
+        {"Text4", "De exacte weerstand moet zijn:", "Ohm"},
+        {"Text5", "De naar boven afgeronde E12 waarde is:", "Ohm"},
+        {"Text6", "De stroom bij die E12 weerstand bedraagt:", "mA"},
+        {"Text7", "Het gedissipeerd vermogen door weerstand:", "mW"},
+    };
+    for (const Box& b : boxes) {
+        QAccessibleInterface* iface = accessibleOf(control(b.name));
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QString(b.accessibleName));
+        QCOMPARE(iface->text(QAccessible::Description), QString(b.unit));
+    }
+    for (const char* label : {"Label5", "Label19"})
+        QCOMPARE(accessibleOf(control(label))->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(accessibleOf(control("Label19"))->text(QAccessible::Name),
+             QStringLiteral("Korvanti maakt het"));
+
+    const auto describes = [&](const char* code) {
+        QCOMPARE(accessibleOf(control("Shape1"))->text(QAccessible::Name),
+                 QStringLiteral("Weerstand"));
+        QCOMPARE(accessibleOf(control("Shape1"))->text(QAccessible::Description), QString(code));
+        for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6",
+                                  "Shape7", "Shape8", "Shape9"})
+            QCOMPARE(control(shape)->toolTip(), QString(code));
+    };
+    describes("groen, blauw, bruin, goud");
+    type("Text1", QStringLiteral("2"));
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    describes("groen, blauw, rood, goud");
+    for (const char* box : {"Text4", "Text5"})
+        QCOMPARE(accessibleOf(control(box))->text(QAccessible::Description),
+                 QStringLiteral("Kilo Ohm"));
+    QCOMPARE(accessibleOf(control("Text6"))->text(QAccessible::Description), QStringLiteral("mA"));
+    QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    describes("groen, blauw, rood, zilver");
+}
+
+void Form1Test::windowIcon()
+{
+    make(commaLocale);
+    // Set once the first frame is painted.
+    QTRY_VERIFY(!form->windowIcon().isNull());
+    for (const int side : {16, 32, 48, 64}) {
+        const QImage image = form->windowIcon().pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        int opaque = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                opaque += image.pixelColor(x, y).alpha() == 255;
+        QVERIFY2(opaque > 0, qPrintable(QString::number(side)));
+    }
 }
 
 QTEST_MAIN(Form1Test)
