@@ -1,25 +1,15 @@
 #include "window/InputBox.h"
 
-#include <algorithm>
-
 namespace ringolo::window {
 
-InputBox::InputBox(QWidget* parent, int typedLimit) : QLineEdit(parent), typedLimit_(typedLimit)
+InputBox::InputBox(QWidget* parent, int typedLimit) : QLineEdit(parent), rules_(*this, typedLimit)
 {
-    setMaxLength(typedLimit_);
-    connect(this, &QLineEdit::textEdited, this, &InputBox::fitLimitToText);
+    setValidator(&rules_);
 }
 
 void InputBox::setProgramText(const QString& text)
 {
-    setMaxLength(std::max(typedLimit_, static_cast<int>(text.size())));
-    setText(text);
-}
-
-void InputBox::fitLimitToText()
-{
-    // Never below the current length, which would cut the text.
-    setMaxLength(std::max(typedLimit_, static_cast<int>(text().size())));
+    rules_.letThrough(text, [&] { setText(text); });
 }
 
 } // namespace ringolo::window

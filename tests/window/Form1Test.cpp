@@ -39,6 +39,9 @@ QString localised(QString comma, const QLocale& locale)
     return comma.replace(QLatin1Char(','), locale.decimalPoint());
 }
 
+// How the user's hands put text into a box.
+enum class Entry { Typed, Pasted };
+
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
@@ -48,6 +51,8 @@ QAccessibleInterface* accessibleOf(QWidget* widget)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -151,6 +156,8 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void editsCountCharacters_data();
+    void editsCountCharacters();
     void describedForScreenReaders();
     void windowIcon();
 };
@@ -550,6 +557,12 @@ void Form1Test::typingLimit()
     QTest::keyClick(supply, Qt::Key_Backspace);
     QTest::keyClick(supply, Qt::Key_5);
     QCOMPARE(text("Text3"), QStringLiteral("10000000000000"));
+    // A paste over part of it is held to its length in characters.
+    const QString smiley = QStringLiteral("\U0001F600");
+    supply->setSelection(12, 2);
+    QApplication::clipboard()->setText(smiley + smiley + smiley);
+    QTest::keyClick(supply, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text("Text3"), QStringLiteral("100000000000") + smiley + smiley);
 }
 
 void Form1Test::resultBoxesAreReadOnlyButCopyable()
@@ -609,6 +622,73 @@ void Form1Test::resizingMovesNothing()
         QCOMPARE(now, geometries);
     }
     QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::editsCountCharacters_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("before"); // typed first, with the cursor left at its end
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+
+    const QString smiley = QStringLiteral("\U0001F600");      // two UTF-16 units
+    const QString accented = QStringLiteral("e\u0301");       // e and a combining acute
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct Row {
+        const char* name;
+        Entry entry;
+        const char* before;
+        QString input, after;
+    };
+    const Row rows[] = {
+        {"typed smiley as seventh", Entry::Typed, "123456", smiley, "123456" + smiley},
+        {"typed smiley as eighth", Entry::Typed, "1234567", smiley, "1234567"},
+        {"pasted two smileys after six", Entry::Pasted, "123456", smiley + smiley,
+         "123456" + smiley},
+        {"pasted two smileys after five", Entry::Pasted, "12345", smiley + smiley,
+         "12345" + smiley + smiley},
+        {"pasted accent as seventh", Entry::Pasted, "123456", accented, "123456" + accented},
+        {"pasted family as seventh", Entry::Pasted, "123456", family, "123456" + family},
+        {"pasted long text cut", Entry::Pasted, "", "1234" + smiley + "5678",
+         "1234" + smiley + "56"},
+        {"pasted half a pair", Entry::Pasted, "1", QString(QChar(0xD83D)) + "2", "12"},
+        {"pasted line feed", Entry::Pasted, "", "12\n", "12"},
+        {"pasted carriage return", Entry::Pasted, "", "12\r\n", "12"},
+        {"pasted tabs", Entry::Pasted, "", "\t2,5\t\n", "2,5"},
+        {"pasted breaks first", Entry::Pasted, "1", "\r\n2", "12"},
+        {"pasted only a break", Entry::Pasted, "12", "\n", "12"},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.entry << QString(r.before) << r.input << r.after;
+}
+
+void Form1Test::editsCountCharacters()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+
+    make(commaLocale);
+    auto* box = control<QLineEdit>("Text1");
+    type("Text1", before);
+    switch (entry) {
+    case Entry::Typed: // one key press that yields the whole text, as a keyboard layout does
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, input, Qt::NoModifier);
+        break;
+    case Entry::Pasted:
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(box->text(), after);
+
+    // What is left is read as usual.
+    if (after == QLatin1String("12") || after == QLatin1String("2,5")) {
+        type("Text2", QStringLiteral("2"));
+        type("Text3", QStringLiteral("12"));
+        QVERIFY(!clickCalculate());
+    }
 }
 
 void Form1Test::describedForScreenReaders()
