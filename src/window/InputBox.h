@@ -16,6 +16,13 @@ public:
 
     void setProgramText(const QString& text);
 
+    // A user's edit from outside the widget (the accessibility bus): [from, to) replaced by
+    // `inserted`, under the same rules as typing.
+    void userEdit(qsizetype from, qsizetype to, const QString& inserted);
+
+    // Where the character at `offset` is drawn, in screen coordinates.
+    QRect characterRect(int offset) const;
+
 private:
     EditRules rules_;
 };

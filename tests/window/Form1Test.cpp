@@ -39,8 +39,16 @@ QString localised(QString comma, const QLocale& locale)
     return comma.replace(QLatin1Char(','), locale.decimalPoint());
 }
 
-// How the user's hands put text into a box.
-enum class Entry { Typed, Pasted };
+int messageBoxesOpen()
+{
+    int open = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        open += qobject_cast<const QMessageBox*>(w) && w->isVisible();
+    return open;
+}
+
+// How a screen reader, or the user's hands, put text into a box.
+enum class Entry { Typed, Pasted, Bus };
 
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {
@@ -48,6 +56,31 @@ QAccessibleInterface* accessibleOf(QWidget* widget)
     if (!iface)
         qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
     return iface;
+}
+
+void pressThroughBus(QWidget* widget)
+{
+    accessibleOf(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What the bus's InsertText, SetTextContents, DeleteText and a plain value write do.
+void editThroughBus(QWidget* box, const QString& operation, const QString& text)
+{
+    QAccessibleInterface* iface = accessibleOf(box);
+    QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+    const int length = iface->textInterface() ? iface->textInterface()->characterCount() : 0;
+    if (operation == QLatin1String("value")) {
+        iface->setText(QAccessible::Value, text);
+        return;
+    }
+    if (!editable)
+        return; // nothing to edit with: refused
+    if (operation == QLatin1String("insert"))
+        editable->insertText(length, text);
+    else if (operation == QLatin1String("replace"))
+        editable->replaceText(0, length, text);
+    else
+        editable->deleteText(0, 1);
 }
 
 } // namespace
@@ -116,6 +149,8 @@ private:
     {
         QStringList shown;
         for (const QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->window() != form.get())
+                continue; // an open message box is not the window's own
             QString line = w->objectName() + QLatin1Char(' ') +
                            w->palette().color(QPalette::WindowText).name() +
                            w->palette().color(QPalette::Text).name() +
@@ -129,6 +164,51 @@ private:
             shown << line;
         }
         return shown;
+    }
+
+    struct WhileOpen {
+        int mostBoxes = 0;
+        QStringList shownAtOpen, shownBeforeClose;
+    };
+
+    // Does `open`, which opens a message box now or soon; once the box shows, does `meanwhile`
+    // and lets the window react (a bus press of the button holds it down for 100 ms first),
+    // then closes every box that opened.
+    template <typename Open, typename Meanwhile>
+    WhileOpen whileMessageOpen(Open open, Meanwhile meanwhile)
+    {
+        WhileOpen seen;
+        bool tried = false, done = false;
+        int ticksSinceTried = 0;
+        const auto* button = control<QPushButton>("Command1");
+        QTimer watcher;
+        watcher.setInterval(5);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            const int boxes = messageBoxesOpen();
+            seen.mostBoxes = std::max(seen.mostBoxes, boxes);
+            if (!tried) {
+                if (boxes == 0)
+                    return;
+                seen.shownAtOpen = everythingShown();
+                meanwhile();
+                tried = true;
+                return;
+            }
+            if (++ticksSinceTried < 3 || button->isDown())
+                return;
+            if (seen.shownBeforeClose.isEmpty())
+                seen.shownBeforeClose = everythingShown();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (boxes == 0)
+                done = true;
+        });
+        watcher.start();
+        open();
+        if (!QTest::qWaitFor([&] { return done; }, 5000))
+            qWarning("the message box did not open and close");
+        watcher.stop();
+        return seen;
     }
 
     QColor pixelAt(const char* shape) const
@@ -156,6 +236,10 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void openMessageBlocksTheBus_data();
+    void openMessageBlocksTheBus();
+    void resultBoxesRefuseBusEdits_data();
+    void resultBoxesRefuseBusEdits();
     void editsCountCharacters_data();
     void editsCountCharacters();
     void describedForScreenReaders();
@@ -624,6 +708,76 @@ void Form1Test::resizingMovesNothing()
     QCOMPARE(everythingShown(), before);
 }
 
+void Form1Test::openMessageBlocksTheBus_data()
+{
+    QTest::addColumn<QString>("opener");  // pressed through the bus: the box it opens
+    QTest::addColumn<QString>("control"); // what the bus then tries, while the box is open
+    QTest::addColumn<QString>("action");  // "press", or an edit of editThroughBus
+
+    QTest::newRow("credit label twice") << "Label19" << "Label19" << "press";
+    QTest::newRow("refused Bereken twice") << "Command1" << "Command1" << "press";
+    QTest::newRow("Bereken under the credit") << "Label19" << "Command1" << "press";
+    QTest::newRow("credit under the refusal") << "Command1" << "Label19" << "press";
+    QTest::newRow("tolerance") << "Label19" << "Label5" << "press";
+    QTest::newRow("insert into an input") << "Label19" << "Text1" << "insert";
+    QTest::newRow("replace an input") << "Command1" << "Text3" << "replace";
+    QTest::newRow("delete from an input") << "Label19" << "Text2" << "delete";
+    QTest::newRow("write an input's value") << "Label19" << "Text1" << "value";
+}
+
+void Form1Test::openMessageBlocksTheBus()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+
+    make(commaLocale);
+    type("Text2", QStringLiteral("12")); // refused: the LED voltage equals the supply
+    const WhileOpen seen = whileMessageOpen(
+        [&] { pressThroughBus(this->control(qPrintable(opener))); },
+        [&] {
+            QWidget* target = this->control(qPrintable(control));
+            if (action == QLatin1String("press"))
+                pressThroughBus(target);
+            else
+                editThroughBus(target, action, QStringLiteral("5"));
+        });
+    QCOMPARE(seen.mostBoxes, 1);
+    QVERIFY(!seen.shownAtOpen.isEmpty());
+    QCOMPARE(seen.shownBeforeClose, seen.shownAtOpen);
+    QCOMPARE(messageBoxesOpen(), 0);
+
+    // Once the box is closed the window answers the bus again.
+    pressThroughBus(this->control("Label5"));
+    QTRY_COMPARE(fill("Shape5"), silver);
+}
+
+void Form1Test::resultBoxesRefuseBusEdits_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("insert") << "insert";
+    QTest::newRow("replace") << "replace";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("value") << "value";
+}
+
+void Form1Test::resultBoxesRefuseBusEdits()
+{
+    QFETCH(QString, operation);
+
+    make(commaLocale);
+    for (const char* name : {"Text4", "Text5", "Text6", "Text7"}) {
+        auto* box = control<QLineEdit>(name);
+        const QString before = box->text();
+        editThroughBus(box, operation, QStringLiteral("9"));
+        QCOMPARE(box->text(), before);
+        QVERIFY(accessibleOf(box)->state().readOnly);
+    }
+    // The program's own writes still land.
+    QVERIFY(!clickCalculate());
+    QCOMPARE(text("Text6"), QStringLiteral("17,67"));
+}
+
 void Form1Test::editsCountCharacters_data()
 {
     QTest::addColumn<Entry>("entry");
@@ -652,11 +806,15 @@ void Form1Test::editsCountCharacters_data()
         {"pasted long text cut", Entry::Pasted, "", "1234" + smiley + "5678",
          "1234" + smiley + "56"},
         {"pasted half a pair", Entry::Pasted, "1", QString(QChar(0xD83D)) + "2", "12"},
+        {"bus smiley as seventh", Entry::Bus, "123456", smiley, "123456" + smiley},
+        {"bus eight digits", Entry::Bus, "", "12345678", "1234567"},
+        {"bus half a pair", Entry::Bus, "12", QString(QChar(0xDE00)), "12"},
         {"pasted line feed", Entry::Pasted, "", "12\n", "12"},
         {"pasted carriage return", Entry::Pasted, "", "12\r\n", "12"},
         {"pasted tabs", Entry::Pasted, "", "\t2,5\t\n", "2,5"},
         {"pasted breaks first", Entry::Pasted, "1", "\r\n2", "12"},
         {"pasted only a break", Entry::Pasted, "12", "\n", "12"},
+        {"bus line feed", Entry::Bus, "", "20\n", "20"},
     };
     for (const Row& r : rows)
         QTest::newRow(r.name) << r.entry << QString(r.before) << r.input << r.after;
@@ -679,6 +837,12 @@ void Form1Test::editsCountCharacters()
     case Entry::Pasted:
         QApplication::clipboard()->setText(input);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::Bus:
+        if (before.isEmpty())
+            editThroughBus(box, QStringLiteral("replace"), input);
+        else
+            editThroughBus(box, QStringLiteral("insert"), input);
         break;
     }
     QCOMPARE(box->text(), after);
