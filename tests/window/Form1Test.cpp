@@ -878,6 +878,16 @@ void Form1Test::describedForScreenReaders()
         QCOMPARE(iface->text(QAccessible::Name), QString(b.accessibleName));
         QCOMPARE(iface->text(QAccessible::Description), QString(b.unit));
     }
+    // A magnifier finds each character where it is drawn.
+    auto* current = control<QLineEdit>("Text1");
+    QAccessibleTextInterface* textOf = accessibleOf(current)->textInterface();
+    const QRect shown(current->mapToGlobal(QPoint(0, 0)), current->size());
+    for (int offset : {0, 1}) {
+        const QRect character = textOf->characterRect(offset);
+        QVERIFY(shown.contains(character));
+        QCOMPARE(textOf->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)),
+                 offset);
+    }
     for (const char* label : {"Label5", "Label19"})
         QCOMPARE(accessibleOf(control(label))->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
