@@ -7,6 +7,7 @@
 #include "colour/Tolerance.h"
 #include "window/ClickableLabelAccessible.h"
 #include "window/ColourConversion.h"
+#include "window/Modality.h"
 #include "window/Twips.h"
 
 #include <QApplication>
@@ -263,6 +264,8 @@ void Form1::showMessage(const QString& text)
 
 void Form1::onCalculateClicked()
 {
+    if (blockedByModalWindow(*this))
+        return;
     const std::string texts[] = {Text1.text().toStdString(), Text2.text().toStdString(),
                                  Text3.text().toStdString()};
     const calc::ClickOutcome outcome =
@@ -298,6 +301,8 @@ void Form1::onCalculateClicked()
 
 void Form1::onToleranceLabelClicked()
 {
+    if (blockedByModalWindow(*this))
+        return;
     const colour::ToleranceLook next = colour::toleranceAfterClick(fromQColor(Shape5.fillColour()));
     Shape5.setFillColour(toQColor(next.ring));
     Shape9.setFillColour(toQColor(next.stripe));
@@ -334,6 +339,8 @@ void Form1::describePicture()
 
 void Form1::onCreditLabelClicked()
 {
+    if (blockedByModalWindow(*this))
+        return;
     showMessage(QStringLiteral("Als je je LEDjes sloopt, dan is het je eigen schuld!"));
 }
 

@@ -37,6 +37,8 @@ public:
     void showMessage(const QString& text);
 
 public slots:
+    // Each does nothing while a message box is open: a press through the accessibility bus
+    // reaches the window even then, and would open a box inside the box.
     void onCalculateClicked();
     void onToleranceLabelClicked();
     void onCreditLabelClicked();

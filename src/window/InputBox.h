@@ -1,21 +1,30 @@
 #pragma once
 
+#include "window/EditRules.h"
+
 #include <QLineEdit>
 
 namespace ringolo::window {
 
-// A single-line box whose limit applies to typing only: text the program writes is shown whole,
-// and the user may shorten it but not lengthen it past the limit.
+// A single-line box whose limit applies to the user's edits only: text the program writes is
+// shown whole, and the user may shorten it but not lengthen it past the limit. The limit counts
+// characters, and what the user puts in follows EditRules however it arrives.
 class InputBox : public QLineEdit {
+    Q_OBJECT
 public:
     InputBox(QWidget* parent, int typedLimit);
 
     void setProgramText(const QString& text);
 
-private:
-    void fitLimitToText();
+    // A user's edit from outside the widget (the accessibility bus): [from, to) replaced by
+    // `inserted`, under the same rules as typing.
+    void userEdit(qsizetype from, qsizetype to, const QString& inserted);
 
-    int typedLimit_;
+    // Where the character at `offset` is drawn, in screen coordinates.
+    QRect characterRect(int offset) const;
+
+private:
+    EditRules rules_;
 };
 
 } // namespace ringolo::window

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"valid", "1,005", ",", 1.005},
         ParseCase{"valid", "1E-400", ",", 0.0}, ParseCase{"valid", "-1E-400", ",", -0.0},
         ParseCase{"valid", "0,0000001E-330", ",", 0.0},
+        ParseCase{"valid", "1E-0003", ",", 0.001}, ParseCase{"valid", "2,5E+0002", ",", 250},
+        ParseCase{"valid", "1E0000", ",", 1},
         // malformed
         ParseCase{"malformed", "", ",", notANumber},
         ParseCase{"malformed", "   ", ",", notANumber},
@@ -125,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"overflow", "1E309", ",", notANumber},
         ParseCase{"overflow", "-1E309", ",", notANumber},
         ParseCase{"overflow", "1E999999999999", ",", notANumber},
+        ParseCase{"overflow", "1E0400", ",", notANumber},
+        ParseCase{"overflow", "1E+000000000309", ",", notANumber},
         ParseCase{"overflow", std::string(400, '9') + "E-5", ",", notANumber}));
 
 } // namespace

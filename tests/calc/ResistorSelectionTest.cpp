@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,36 @@ INSTANTIATE_TEST_SUITE_P(Bounds, E12Interval,
                                          IntervalCase{82, 10, 1}, IntervalCase{10, 10, 0},
                                          IntervalCase{47, 5.6, 0}, IntervalCase{8, 8.2, -1},
                                          IntervalCase{2, 2.2, -1}, IntervalCase{1000, 10, 2}));
+
+struct BoundCase {
+    int ohms; // a bound of the E12 table times 10 000, so the resistance is exact
+    double justBelow; // chosen for one ohm less
+    double at;
+    friend void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.ohms << " ohm"; }
+};
+
+class E12Bound : public testing::TestWithParam<BoundCase> {};
+
+// As above, 1000 mA over R ohm; one ohm less is a mantissa 0.0001 below the bound.
+TEST_P(E12Bound, SeparatesItsTwoRows)
+{
+    const auto& c = GetParam();
+    for (const auto& [ohms, expected] :
+         {std::pair{c.ohms - 1, c.justBelow}, std::pair{c.ohms, c.at}}) {
+        const auto selection = selectResistor(1000.0, ohms, 2.0 * ohms, ",");
+        ASSERT_EQ(selection.refusal, Refusal::None) << ohms;
+        EXPECT_EQ(selection.result->e12Mantissa, expected) << ohms << " ohm";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBound, E12Bound,
+    testing::Values(BoundCase{12000, 1.2, 1.5}, BoundCase{15000, 1.5, 1.8},
+                    BoundCase{18000, 1.8, 2.2}, BoundCase{22000, 2.2, 2.7},
+                    BoundCase{27000, 2.7, 3.3}, BoundCase{33000, 3.3, 3.9},
+                    BoundCase{39000, 3.9, 4.7}, BoundCase{47000, 4.7, 5.6},
+                    BoundCase{56000, 5.6, 6.8}, BoundCase{68000, 6.8, 8.2},
+                    BoundCase{82000, 8.2, 10}, BoundCase{100000, 10, 10}));
 
 TEST(ResistorSelection, RefusesResistanceBelowOneHundredthOfAnOhm)
 {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string_view>
+
 namespace {
 
 using namespace ringolo::colour;
@@ -65,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(
                     MultiplierCase{6, p::blue, std::nullopt},
                     MultiplierCase{7, p::outOfRange, std::nullopt},
                     MultiplierCase{300, p::outOfRange, std::nullopt}));
+
+struct Named {
+    Colour colour;
+    std::uint32_t rgb;
+    std::string_view dutch;
+    friend void PrintTo(const Named& c, std::ostream* os) { *os << c.dutch; }
+};
+
+class ColourCode : public testing::TestWithParam<Named> {};
+
+// By value and by name together, so no colour can take another's value or name unseen.
+TEST_P(ColourCode, HasItsRgbValueAndDutchName)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(c.colour.rgb, c.rgb);
+    EXPECT_EQ(dutchName(Colour{c.rgb}), c.dutch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palette, ColourCode,
+    testing::Values(Named{p::black, 0x000000, "zwart"}, Named{p::brown, 0x804000, "bruin"},
+                    Named{p::red, 0xFF0000, "rood"}, Named{p::orange, 0xFF8000, "oranje"},
+                    Named{p::yellow, 0xFFFF00, "geel"}, Named{p::green, 0x00C000, "groen"},
+                    Named{p::blue, 0x0000FF, "blauw"}, Named{p::violet, 0xFF00FF, "violet"},
+                    Named{p::grey, 0xC0C0C0, "grijs"}, Named{p::white, 0xFFFFFF, "wit"},
+                    Named{p::gold, 0xEAB62B, "goud"}, Named{p::silver, 0xBBBBBB, "zilver"},
+                    Named{p::outOfRange, 0xC8FDBB, "buiten bereik"}));
 
 TEST(Palette, HoldsTheExactRgbValues)
 {

@@ -149,6 +149,9 @@ class Ringolo:
                  lambda: None if self.top_level("Ringolo") else True)
         return text
 
+    def message_boxes(self):
+        return [w for w in self.app if w is not None and w.name == "Ringolo"]
+
     def close(self):
         self.process.terminate()
         self.process.wait(timeout=10)
@@ -187,8 +190,24 @@ try:
     app.press(app.tolerance)
     check("5 % again", app.colour_code("groen, blauw, rood, goud"), "groen, blauw, rood, goud")
 
+    # While the box is open nothing of the window answers the bus: a second press of the credit
+    # label or of the button opens no second box, and an input box takes no edit.
     app.press(app.credit)
+    wait_for("a message box", lambda: app.top_level("Ringolo"))
+    typed = text_of(app.inputs[0])
+    app.press(app.credit)
+    app.press(app.button)
+    app.inputs[0].queryEditableText().setTextContents("7")
+    time.sleep(0.2)  # the button's press lands after 100 ms
+    check("input while the box is open", text_of(app.inputs[0]), typed)
+    check("one message box after a second press", len(app.message_boxes()), 1)
     check("credit message", app.message(), "Als je je LEDjes sloopt, dan is het je eigen schuld!")
+
+    for box in app.results:
+        shown = text_of(box)
+        box.queryEditableText().setTextContents("999")
+        box.queryEditableText().insertText(0, "9", 1)
+        check(f"{box.name!r} written through the bus", text_of(box), shown)
 
     app.calculate("20", "12", "12")
     check("refusal message", app.message(try_main_window=True),

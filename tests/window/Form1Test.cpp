@@ -2,6 +2,7 @@
 #include "window/QtDutch.h"
 #include "window/Shape.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -44,7 +45,53 @@ QString localised(QString comma, const QLocale& locale)
     return comma.replace(QLatin1Char(','), locale.decimalPoint());
 }
 
+int messageBoxesOpen()
+{
+    int open = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        open += qobject_cast<const QMessageBox*>(w) && w->isVisible();
+    return open;
+}
+
+// How a screen reader, or the user's hands, put text into a box.
+enum class Entry { Typed, Pasted, Bus };
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    return iface;
+}
+
+void pressThroughBus(QWidget* widget)
+{
+    accessibleOf(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What the bus's InsertText, SetTextContents, DeleteText and a plain value write do.
+void editThroughBus(QWidget* box, const QString& operation, const QString& text)
+{
+    QAccessibleInterface* iface = accessibleOf(box);
+    QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+    const int length = iface->textInterface() ? iface->textInterface()->characterCount() : 0;
+    if (operation == QLatin1String("value")) {
+        iface->setText(QAccessible::Value, text);
+        return;
+    }
+    if (!editable)
+        return; // nothing to edit with: refused
+    if (operation == QLatin1String("insert"))
+        editable->insertText(length, text);
+    else if (operation == QLatin1String("replace"))
+        editable->replaceText(0, length, text);
+    else
+        editable->deleteText(0, 1);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -108,6 +155,8 @@ private:
     {
         QStringList shown;
         for (const QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->window() != form.get())
+                continue; // an open message box is not the window's own
             QString line = w->objectName() + QLatin1Char(' ') +
                            w->palette().color(QPalette::WindowText).name() +
                            w->palette().color(QPalette::Text).name() +
@@ -121,6 +170,51 @@ private:
             shown << line;
         }
         return shown;
+    }
+
+    struct WhileOpen {
+        int mostBoxes = 0;
+        QStringList shownAtOpen, shownBeforeClose;
+    };
+
+    // Does `open`, which opens a message box now or soon; once the box shows, does `meanwhile`
+    // and lets the window react (a bus press of the button holds it down for 100 ms first),
+    // then closes every box that opened.
+    template <typename Open, typename Meanwhile>
+    WhileOpen whileMessageOpen(Open open, Meanwhile meanwhile)
+    {
+        WhileOpen seen;
+        bool tried = false, done = false;
+        int ticksSinceTried = 0;
+        const auto* button = control<QPushButton>("Command1");
+        QTimer watcher;
+        watcher.setInterval(5);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            const int boxes = messageBoxesOpen();
+            seen.mostBoxes = std::max(seen.mostBoxes, boxes);
+            if (!tried) {
+                if (boxes == 0)
+                    return;
+                seen.shownAtOpen = everythingShown();
+                meanwhile();
+                tried = true;
+                return;
+            }
+            if (++ticksSinceTried < 3 || button->isDown())
+                return;
+            if (seen.shownBeforeClose.isEmpty())
+                seen.shownBeforeClose = everythingShown();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (boxes == 0)
+                done = true;
+        });
+        watcher.start();
+        open();
+        if (!QTest::qWaitFor([&] { return done; }, 5000))
+            qWarning("the message box did not open and close");
+        watcher.stop();
+        return seen;
     }
 
     QColor pixelAt(const char* shape) const
@@ -152,6 +246,14 @@ private slots:
     void resizingMovesNothing();
     void qtWordsInDutch_data();
     void qtWordsInDutch();
+    void openMessageBlocksTheBus_data();
+    void openMessageBlocksTheBus();
+    void resultBoxesRefuseBusEdits_data();
+    void resultBoxesRefuseBusEdits();
+    void editsCountCharacters_data();
+    void editsCountCharacters();
+    void describedForScreenReaders();
+    void windowIcon();
 };
 
 void Form1Test::initialControls_data()
@@ -612,6 +714,12 @@ void Form1Test::typingLimit()
     QTest::keyClick(supply, Qt::Key_Backspace);
     QTest::keyClick(supply, Qt::Key_5);
     QCOMPARE(text("Text3"), QStringLiteral("10000000000000"));
+    // A paste over part of it is held to its length in characters.
+    const QString smiley = QStringLiteral("\U0001F600");
+    supply->setSelection(12, 2);
+    QApplication::clipboard()->setText(smiley + smiley + smiley);
+    QTest::keyClick(supply, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text("Text3"), QStringLiteral("100000000000") + smiley + smiley);
 }
 
 void Form1Test::resultBoxesAreReadOnlyButCopyable()
@@ -706,6 +814,229 @@ void Form1Test::qtWordsInDutch()
     QMessageBox box(form.get());
     box.setStandardButtons(QMessageBox::Ok);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+}
+
+void Form1Test::openMessageBlocksTheBus_data()
+{
+    QTest::addColumn<QString>("opener");  // pressed through the bus: the box it opens
+    QTest::addColumn<QString>("control"); // what the bus then tries, while the box is open
+    QTest::addColumn<QString>("action");  // "press", or an edit of editThroughBus
+
+    QTest::newRow("credit label twice") << "Label19" << "Label19" << "press";
+    QTest::newRow("refused Bereken twice") << "Command1" << "Command1" << "press";
+    QTest::newRow("Bereken under the credit") << "Label19" << "Command1" << "press";
+    QTest::newRow("credit under the refusal") << "Command1" << "Label19" << "press";
+    QTest::newRow("tolerance") << "Label19" << "Label5" << "press";
+    QTest::newRow("insert into an input") << "Label19" << "Text1" << "insert";
+    QTest::newRow("replace an input") << "Command1" << "Text3" << "replace";
+    QTest::newRow("delete from an input") << "Label19" << "Text2" << "delete";
+    QTest::newRow("write an input's value") << "Label19" << "Text1" << "value";
+}
+
+void Form1Test::openMessageBlocksTheBus()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+
+    make(commaLocale);
+    type("Text2", QStringLiteral("12")); // refused: the LED voltage equals the supply
+    const WhileOpen seen = whileMessageOpen(
+        [&] { pressThroughBus(this->control(qPrintable(opener))); },
+        [&] {
+            QWidget* target = this->control(qPrintable(control));
+            if (action == QLatin1String("press"))
+                pressThroughBus(target);
+            else
+                editThroughBus(target, action, QStringLiteral("5"));
+        });
+    QCOMPARE(seen.mostBoxes, 1);
+    QVERIFY(!seen.shownAtOpen.isEmpty());
+    QCOMPARE(seen.shownBeforeClose, seen.shownAtOpen);
+    QCOMPARE(messageBoxesOpen(), 0);
+
+    // Once the box is closed the window answers the bus again.
+    pressThroughBus(this->control("Label5"));
+    QTRY_COMPARE(fill("Shape5"), silver);
+}
+
+void Form1Test::resultBoxesRefuseBusEdits_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("insert") << "insert";
+    QTest::newRow("replace") << "replace";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("value") << "value";
+}
+
+void Form1Test::resultBoxesRefuseBusEdits()
+{
+    QFETCH(QString, operation);
+
+    make(commaLocale);
+    for (const char* name : {"Text4", "Text5", "Text6", "Text7"}) {
+        auto* box = control<QLineEdit>(name);
+        const QString before = box->text();
+        editThroughBus(box, operation, QStringLiteral("9"));
+        QCOMPARE(box->text(), before);
+        QVERIFY(accessibleOf(box)->state().readOnly);
+    }
+    // The program's own writes still land.
+    QVERIFY(!clickCalculate());
+    QCOMPARE(text("Text6"), QStringLiteral("17,67"));
+}
+
+void Form1Test::editsCountCharacters_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("before"); // typed first, with the cursor left at its end
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+
+    const QString smiley = QStringLiteral("\U0001F600");      // two UTF-16 units
+    const QString accented = QStringLiteral("e\u0301");       // e and a combining acute
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct Row {
+        const char* name;
+        Entry entry;
+        const char* before;
+        QString input, after;
+    };
+    const Row rows[] = {
+        {"typed smiley as seventh", Entry::Typed, "123456", smiley, "123456" + smiley},
+        {"typed smiley as eighth", Entry::Typed, "1234567", smiley, "1234567"},
+        {"pasted two smileys after six", Entry::Pasted, "123456", smiley + smiley,
+         "123456" + smiley},
+        {"pasted two smileys after five", Entry::Pasted, "12345", smiley + smiley,
+         "12345" + smiley + smiley},
+        {"pasted accent as seventh", Entry::Pasted, "123456", accented, "123456" + accented},
+        {"pasted family as seventh", Entry::Pasted, "123456", family, "123456" + family},
+        {"pasted long text cut", Entry::Pasted, "", "1234" + smiley + "5678",
+         "1234" + smiley + "56"},
+        {"pasted half a pair", Entry::Pasted, "1", QString(QChar(0xD83D)) + "2", "12"},
+        {"bus smiley as seventh", Entry::Bus, "123456", smiley, "123456" + smiley},
+        {"bus eight digits", Entry::Bus, "", "12345678", "1234567"},
+        {"bus half a pair", Entry::Bus, "12", QString(QChar(0xDE00)), "12"},
+        {"pasted line feed", Entry::Pasted, "", "12\n", "12"},
+        {"pasted carriage return", Entry::Pasted, "", "12\r\n", "12"},
+        {"pasted tabs", Entry::Pasted, "", "\t2,5\t\n", "2,5"},
+        {"pasted breaks first", Entry::Pasted, "1", "\r\n2", "12"},
+        {"pasted only a break", Entry::Pasted, "12", "\n", "12"},
+        {"bus line feed", Entry::Bus, "", "20\n", "20"},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.entry << QString(r.before) << r.input << r.after;
+}
+
+void Form1Test::editsCountCharacters()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+
+    make(commaLocale);
+    auto* box = control<QLineEdit>("Text1");
+    type("Text1", before);
+    switch (entry) {
+    case Entry::Typed: // one key press that yields the whole text, as a keyboard layout does
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, input, Qt::NoModifier);
+        break;
+    case Entry::Pasted:
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::Bus:
+        if (before.isEmpty())
+            editThroughBus(box, QStringLiteral("replace"), input);
+        else
+            editThroughBus(box, QStringLiteral("insert"), input);
+        break;
+    }
+    QCOMPARE(box->text(), after);
+
+    // What is left is read as usual.
+    if (after == QLatin1String("12") || after == QLatin1String("2,5")) {
+        type("Text2", QStringLiteral("2"));
+        type("Text3", QStringLiteral("12"));
+        QVERIFY(!clickCalculate());
+    }
+}
+
+void Form1Test::describedForScreenReaders()
+{
+    make(commaLocale);
+    struct Box {
+        const char* name;
+        const char* accessibleName;
+        const char* unit;
+    };
+    const Box boxes[] = {
+        {"Text1", "Geef de gewenste LEDstroom:", "mA"},
+        {"Text2", "Geef de werkspanning van de LED:", "Volt"},
+        {"Text3", "Geef de spanning van de voeding:", "Volt"},
+        {"Text4", "De exacte weerstand moet zijn:", "Ohm"},
+        {"Text5", "De naar boven afgeronde E12 waarde is:", "Ohm"},
+        {"Text6", "De stroom bij die E12 weerstand bedraagt:", "mA"},
+        {"Text7", "Het gedissipeerd vermogen door weerstand:", "mW"},
+    };
+    for (const Box& b : boxes) {
+        QAccessibleInterface* iface = accessibleOf(control(b.name));
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QString(b.accessibleName));
+        QCOMPARE(iface->text(QAccessible::Description), QString(b.unit));
+    }
+    // A magnifier finds each character where it is drawn.
+    auto* current = control<QLineEdit>("Text1");
+    QAccessibleTextInterface* textOf = accessibleOf(current)->textInterface();
+    const QRect shown(current->mapToGlobal(QPoint(0, 0)), current->size());
+    for (int offset : {0, 1}) {
+        const QRect character = textOf->characterRect(offset);
+        QVERIFY(shown.contains(character));
+        QCOMPARE(textOf->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)),
+                 offset);
+    }
+    for (const char* label : {"Label5", "Label19"})
+        QCOMPARE(accessibleOf(control(label))->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(accessibleOf(control("Label19"))->text(QAccessible::Name),
+             QStringLiteral("Korvanti maakt het"));
+
+    const auto describes = [&](const char* code) {
+        QCOMPARE(accessibleOf(control("Shape1"))->text(QAccessible::Name),
+                 QStringLiteral("Weerstand"));
+        QCOMPARE(accessibleOf(control("Shape1"))->text(QAccessible::Description), QString(code));
+        for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6",
+                                  "Shape7", "Shape8", "Shape9"})
+            QCOMPARE(control(shape)->toolTip(), QString(code));
+    };
+    describes("groen, blauw, bruin, goud");
+    type("Text1", QStringLiteral("2"));
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    describes("groen, blauw, rood, goud");
+    for (const char* box : {"Text4", "Text5"})
+        QCOMPARE(accessibleOf(control(box))->text(QAccessible::Description),
+                 QStringLiteral("Kilo Ohm"));
+    QCOMPARE(accessibleOf(control("Text6"))->text(QAccessible::Description), QStringLiteral("mA"));
+    QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    describes("groen, blauw, rood, zilver");
+}
+
+void Form1Test::windowIcon()
+{
+    make(commaLocale);
+    // Set once the first frame is painted.
+    QTRY_VERIFY(!form->windowIcon().isNull());
+    for (const int side : {16, 32, 48, 64}) {
+        const QImage image = form->windowIcon().pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        int opaque = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                opaque += image.pixelColor(x, y).alpha() == 255;
+        QVERIFY2(opaque > 0, qPrintable(QString::number(side)));
+    }
 }
 
 QTEST_MAIN(Form1Test)
