@@ -6,7 +6,7 @@ ringolo_packages=(
     qt6-base-dev qt6-qpa-plugins fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev libfontconfig-dev
     xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
-    libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file valgrind
 )
 
 ensure_packages() {

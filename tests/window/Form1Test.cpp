@@ -142,6 +142,7 @@ private slots:
     void resultBoxesAreReadOnlyButCopyable();
     void tabOrderAndEnter();
     void resizingMovesNothing();
+    void windowIconAtEverySize();
 };
 
 void Form1Test::initialControls_data()
@@ -598,6 +599,22 @@ void Form1Test::resizingMovesNothing()
         QCOMPARE(now, geometries);
     }
     QCOMPARE(everythingShown(), before);
+}
+
+void Form1Test::windowIconAtEverySize()
+{
+    make(commaLocale);
+    QTRY_VERIFY(!form->windowIcon().isNull()); // set right after the first frame
+    const QIcon icon = form->windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+    for (const QSize size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // transparent corner
+        const QColor middle = image.pixelColor(size.width() / 2, size.height() / 2);
+        QCOMPARE(middle.alpha(), 255);
+    }
 }
 
 QTEST_MAIN(Form1Test)
