@@ -8,15 +8,16 @@ namespace ringolo::window {
 
 void preloadFontconfig()
 {
-    // FC_DEBUG is read by FcInit alone; a configuration that is missing, does not load or
-    // names no cache folder takes FcInit's own fallbacks and warnings (a missing file is
-    // not reported here, so FcInit's report is the only one).
+    // FC_DEBUG is read by FcInit alone; a configuration that does not load, or names no cache
+    // folder, takes FcInit's own fallbacks and warnings.
     if (std::getenv("FC_DEBUG") != nullptr)
         return;
     FcConfig* config = FcConfigCreate();
     if (config == nullptr)
         return;
-    if (FcConfigParseAndLoad(config, nullptr, FcFalse)) {
+    // Complaining, as FcInit does: without it a broken file loads in part and reports success.
+    // The price is that a missing or broken configuration is reported twice.
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue)) {
         bool hasCache = false;
         if (FcStrList* cacheDirs = FcConfigGetCacheDirs(config)) {
             hasCache = FcStrListNext(cacheDirs) != nullptr;
