@@ -93,7 +93,8 @@ Refusal fillResult(ResistorResult& r, double current, double ledVoltage, double 
 ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
                                  std::string_view decimalSeparator)
 {
-    // Filled in place and returned by its one name, so the result's texts are never moved.
+    // Filled in place and returned by its one name, so the result's texts are never moved
+    // (returning a second object for refusals cost a click 180 of its 9150 instructions).
     ResistorSelection selection;
     selection.refusal = fillResult(selection.result.emplace(), current, ledVoltage,
                                    supplyVoltage, decimalSeparator);
