@@ -1,9 +1,11 @@
 // One whole click of the rules against the floor of its bare number conversions: three
-// std::from_chars and seven std::to_chars calls (three inputs written back, four results).
+// fast_float::from_chars (the reader the rules use) and seven std::to_chars calls (three
+// inputs written back, four results).
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
 
 #include <benchmark/benchmark.h>
+#include <fast_float/fast_float.h>
 
 #include <array>
 #include <charconv>
@@ -37,7 +39,7 @@ void bareConversions(benchmark::State& state)
         for (std::size_t i = 0; i < 3; ++i) {
             std::string_view text = pointTexts[i];
             benchmark::DoNotOptimize(text);
-            std::from_chars(text.data(), text.data() + text.size(), toFormat[i]);
+            fast_float::from_chars(text.data(), text.data() + text.size(), toFormat[i]);
         }
         benchmark::DoNotOptimize(toFormat);
         for (double v : toFormat) {

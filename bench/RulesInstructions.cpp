@@ -4,6 +4,8 @@
 //        valgrind --tool=callgrind --toggle-collect='conversions*' ringolo_rules_instructions floor
 #include "calc/Calculation.h"
 
+#include <fast_float/fast_float.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,7 +30,7 @@ __attribute__((noinline)) void conversions(const std::array<double, 7>& results)
     char out[32];
     for (int i = 0; i < repetitions; ++i) {
         for (std::size_t k = 0; k < texts.size(); ++k)
-            std::from_chars(texts[k].data(), texts[k].data() + texts[k].size(), values[k]);
+            fast_float::from_chars(texts[k].data(), texts[k].data() + texts[k].size(), values[k]);
         asm volatile("" : : "r"(values.data()) : "memory");
         for (double v : values) {
             auto r = std::to_chars(out, out + sizeof out, v, std::chars_format::general, 15);

@@ -1,8 +1,10 @@
 // Starts a program under the current X display and reports, per run, the wall time from exec
 // until its top-level window first holds a drawn image (more than one colour), and the peak
 // resident memory of the process (from wait4) when it is ended right after that.
+// With --exit-at-first-put HOOK, the program runs with HOOK preloaded (FirstPutExit.cpp), ends
+// itself at its first image put, and the time is taken to its exit: no frame detector involved.
 //
-// Usage: ringolo_startup_probe RUNS PROGRAM-A PROGRAM-B
+// Usage: ringolo_startup_probe [--exit-at-first-put HOOK] RUNS PROGRAM-A PROGRAM-B
 // Runs A and B alternately, RUNS times each, so drift of the machine hits both alike.
 // Prints one line per run: "<program> <milliseconds> <peak-KiB>".
 #include <X11/Xatom.h>
@@ -81,6 +83,24 @@ struct Run {
     long peakKiB;
 };
 
+std::optional<Run> measureToExit(const char* program, const char* hook)
+{
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("LD_PRELOAD", hook, 1);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return Run{elapsed, usage.ru_maxrss};
+}
+
 std::optional<Run> measure(Display* display, const char* program)
 {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -110,8 +130,15 @@ std::optional<Run> measure(Display* display, const char* program)
 
 int main(int argc, char** argv)
 {
+    const char* hook = nullptr;
+    if (argc == 6 && std::string(argv[1]) == "--exit-at-first-put") {
+        hook = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM-A PROGRAM-B\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--exit-at-first-put HOOK] RUNS PROGRAM-A PROGRAM-B\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -123,9 +150,9 @@ int main(int argc, char** argv)
     XSetErrorHandler(ignoreXErrors);
     for (int i = 0; i < runs; ++i) {
         for (const char* program : {argv[2], argv[3]}) {
-            const auto run = measure(display, program);
+            const auto run = hook ? measureToExit(program, hook) : measure(display, program);
             if (!run) {
-                std::fprintf(stderr, "%s showed no window\n", program);
+                std::fprintf(stderr, "%s drew no frame\n", program);
                 return 1;
             }
             std::printf("%s %.3f %ld\n", program, run->milliseconds, run->peakKiB);

@@ -9,9 +9,12 @@ ringolo_run_packages=(
     g++
     qt6-base-dev
     qt6-qpa-plugins
-    libqt6svg6
     fonts-liberation
     libfast-float-dev
+    libfontconfig-dev
+    # The window icon's pixels are rendered from its SVG at build time.
+    librsvg2-bin
+    imagemagick
     qt6-wayland
     qt6-translations-l10n
 )
@@ -26,7 +29,6 @@ ringolo_test_packages=(
     xvfb
     xauth
     xdotool
-    imagemagick
     dbus-x11
     at-spi2-core
     python3-pyatspi

@@ -24,22 +24,16 @@ constexpr std::array<E12Interval, 12> e12Intervals{{
     {4.7, 5.6, 5.6}, {5.6, 6.8, 6.8}, {6.8, 8.2, 8.2}, {8.2, 10, 10},
 }};
 
-ResistorSelection refused(Refusal why) { return {why, std::nullopt}; }
-
-} // namespace
-
-ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
-                                 std::string_view decimalSeparator)
+Refusal fillResult(ResistorResult& r, double current, double ledVoltage, double supplyVoltage,
+                   std::string_view decimalSeparator)
 {
-    ResistorSelection selection; // filled in place, so the result's texts are never copied
-    ResistorResult& r = selection.result.emplace();
     const double difference = supplyVoltage - ledVoltage;
     r.exactResistance = floorHundredths((100000.0 * difference) / current);
     // An infinite resistance would keep the scaling loop below running for ever.
     if (!std::isfinite(r.exactResistance) || r.exactResistance < 0)
-        return refused(Refusal::OutOfRange);
+        return Refusal::OutOfRange;
     if (r.exactResistance == 0)
-        return refused(Refusal::TooSmall);
+        return Refusal::TooSmall;
 
     r.mantissa = r.exactResistance;
     while (r.mantissa > 10) { // at most ~308 turns for a finite value
@@ -67,7 +61,7 @@ ResistorSelection selectResistor(double current, double ledVoltage, double suppl
             match = &row;
     }
     if (match == nullptr)
-        return refused(Refusal::OutOfRange);
+        return Refusal::OutOfRange;
     r.e12Mantissa = match->e12Mantissa;
     if (match == &e12Intervals.back())
         ++r.decade;
@@ -85,12 +79,27 @@ ResistorSelection selectResistor(double current, double ledVoltage, double suppl
 
     for (double shown : {shownResistance, r.e12Value, r.e12Current, r.dissipatedPower})
         if (!std::isfinite(shown))
-            return refused(Refusal::OutOfRange);
+            return Refusal::OutOfRange;
 
     r.texts[0] = formatNumber(shownResistance, decimalSeparator);
     r.texts[1] = formatNumber(r.e12Value, decimalSeparator);
     r.texts[2] = formatNumber(r.e12Current, decimalSeparator);
     r.texts[3] = formatNumber(r.dissipatedPower, decimalSeparator);
+    return Refusal::None;
+}
+
+} // namespace
+
+ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
+                                 std::string_view decimalSeparator)
+{
+    // Filled in place and returned by its one name, so the result's texts are never moved
+    // (returning a second object for refusals cost a click 180 of its 9150 instructions).
+    ResistorSelection selection;
+    selection.refusal = fillResult(selection.result.emplace(), current, ledVoltage,
+                                   supplyVoltage, decimalSeparator);
+    if (selection.refusal != Refusal::None)
+        selection.result.reset();
     return selection;
 }
 

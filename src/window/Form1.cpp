@@ -9,11 +9,11 @@
 #include "window/ColourConversion.h"
 #include "window/Modality.h"
 #include "window/Twips.h"
+#include "window/WindowIcon.h"
 
 #include <QApplication>
 #include <QAccessible>
 #include <QFont>
-#include <QIcon>
 #include <QMessageBox>
 
 namespace ringolo::window {
@@ -313,14 +313,11 @@ void Form1::onToleranceLabelClicked()
 void Form1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // The icon needs the SVG plugin, a few milliseconds: it follows the first frame instead of
-    // delaying it.
+    // The icon follows the first frame instead of delaying it.
     if (!iconRequested_) {
         iconRequested_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/nl.ringolo.Ringolo.svg"))); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(ringoloIcon()); },
+                                  Qt::QueuedConnection);
     }
 }
 

@@ -1026,8 +1026,10 @@ void Form1Test::describedForScreenReaders()
 void Form1Test::windowIcon()
 {
     make(commaLocale);
-    // Set once the first frame is painted.
+    // Set once the first frame is painted, from the four pixel sets made at build time.
     QTRY_VERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
     for (const int side : {16, 32, 48, 64}) {
         const QImage image = form->windowIcon().pixmap(QSize(side, side)).toImage();
         QCOMPARE(image.size(), QSize(side, side));
