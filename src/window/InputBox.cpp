@@ -4,10 +4,15 @@
 
 namespace ringolo::window {
 
-InputBox::InputBox(QWidget* parent, int typedLimit) : QLineEdit(parent), typedLimit_(typedLimit)
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(typedLimit_);
     connect(this, &QLineEdit::textEdited, this, &InputBox::fitLimitToText);
+}
+
+void InputBox::setTypedLimit(int typedLimit)
+{
+    typedLimit_ = typedLimit;
+    fitLimitToText();
 }
 
 void InputBox::setProgramText(const QString& text)

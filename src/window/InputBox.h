@@ -8,14 +8,15 @@ namespace ringolo::window {
 // and the user may shorten it but not lengthen it past the limit.
 class InputBox : public QLineEdit {
 public:
-    InputBox(QWidget* parent, int typedLimit);
+    explicit InputBox(QWidget* parent);
 
+    void setTypedLimit(int typedLimit);
     void setProgramText(const QString& text);
 
 private:
     void fitLimitToText();
 
-    int typedLimit_;
+    int typedLimit_ = 0;
 };
 
 } // namespace ringolo::window
