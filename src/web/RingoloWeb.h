@@ -1,0 +1,63 @@
+#pragma once
+
+// The web page's way into the rules: a few plain C functions exported from ringolo.wasm, a WASI
+// reactor (no main; the page calls the exported _initialize once, before anything else).
+//
+// Memory protocol, UTF-8 throughout:
+// - the page writes a request's bytes at ringolo_in(), at most ringolo_in_capacity() of them;
+// - every call that answers with text writes one JSON document into the module's output
+//   buffer and returns its length in bytes; it starts at ringolo_out() and stays valid until
+//   the next call;
+// - colours are 0xRRGGBB numbers going in and "#RRGGBB" texts (upper-case hex) coming out.
+//
+// Nothing here keeps state except the decimal separator; the page holds the window's state,
+// as the desktop window does in its controls.
+
+#include <cstddef>
+#include <cstdint>
+
+#define RINGOLO_WEB_EXPORT(name) __attribute__((export_name(name)))
+
+extern "C" {
+
+// Where the page writes a request, and how many bytes fit there.
+RINGOLO_WEB_EXPORT("ringolo_in") char* ringolo_in();
+RINGOLO_WEB_EXPORT("ringolo_in_capacity") std::size_t ringolo_in_capacity();
+
+// The answer of the last call that produced one.
+RINGOLO_WEB_EXPORT("ringolo_out") const char* ringolo_out();
+
+// Takes the `length` bytes at ringolo_in() as the decimal separator of every following call
+// ("," for nl, "." for en; the page passes what the browser's language writes). Until the first
+// call it is ",", as the window's initial texts are written. Returns nothing.
+RINGOLO_WEB_EXPORT("ringolo_set_separator") void ringolo_set_separator(std::size_t length);
+
+// formatNumber of `value` with the current separator, as a JSON string: "2,1".
+RINGOLO_WEB_EXPORT("ringolo_format") std::size_t ringolo_format(double value);
+
+// One "Bereken" click. The three box texts (current, LED voltage, supply voltage) stand one
+// after another at ringolo_in(): `currentLength`, `ledLength` and `supplyLength` bytes. Answer:
+//   {"rewritten":["20","2,1","12"],   text for each input box; null: the box keeps its text
+//    "red":[false,false,false],       each input row's prompt, unit and box in red or black
+//    "message":"",                    shown in the message box when not empty
+//    "result":null                    refused: results, units and picture stay as they are
+//      | {"unit":"Ohm",               both unit labels
+//         "texts":["495","560","17,67","174,93"],   the four result boxes, top to bottom
+//         "rings":["#00C000","#0000FF","#804000"],  rings one to three
+//         "stripe":null | "#FFFF00"}} ring three's stripe: hidden, or shown in this colour
+// Exactly one of "message" (not empty) and "result" (not null) is set.
+RINGOLO_WEB_EXPORT("ringolo_click")
+std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
+                          std::size_t supplyLength);
+
+// A click on the tolerance caption, given the tolerance ring's current fill:
+//   {"ring":"#BBBBBB","stripe":"#FFFFFF","caption":"10% (tolerantie)"}
+RINGOLO_WEB_EXPORT("ringolo_tolerance") std::size_t ringolo_tolerance(std::uint32_t ring);
+
+// The four rings' colour code in Dutch words, for screen readers, as a JSON string:
+// "groen, blauw, bruin, goud".
+RINGOLO_WEB_EXPORT("ringolo_describe")
+std::size_t ringolo_describe(std::uint32_t ringOne, std::uint32_t ringTwo,
+                             std::uint32_t ringThree, std::uint32_t ringFour);
+
+} // extern "C"
