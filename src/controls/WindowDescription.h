@@ -46,14 +46,15 @@ struct TwipsPoint {
 // neighbouring controls that touch in twips touch in pixels.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return (2 * twips + twipsPerPixel) / (2 * twipsPerPixel); }
+constexpr int pixels(int twips) {
+    return (2 * twips + twipsPerPixel) / (2 * twipsPerPixel);
+}
 
 struct PixelRect {
     int x, y, width, height;
 };
 
-constexpr PixelRect pixels(TwipsRect r)
-{
+constexpr PixelRect pixels(TwipsRect r) {
     const int x = pixels(r.left);
     const int y = pixels(r.top);
     return {x, y, pixels(r.left + r.width) - x, pixels(r.top + r.height) - y};
@@ -62,7 +63,7 @@ constexpr PixelRect pixels(TwipsRect r)
 struct Control {
     std::string_view name;
     Kind kind;
-    TwipsRect box{}; // everything but lines
+    TwipsRect box{};         // everything but lines
     TwipsPoint from{}, to{}; // lines only
 
     std::string_view caption{};     // labels and the button
