@@ -8,6 +8,10 @@ ringolo_packages=(
     xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
     libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
 )
+# The web page: the font as WOFF2, the icons, and Chromium, Node and npm for its tests. npm
+# only where there is none yet: a Node with its own npm must not be replaced by Debian's.
+ringolo_packages+=(woff2 librsvg2-bin chromium nodejs)
+command -v npm >/dev/null || ringolo_packages+=(npm)
 
 ensure_packages() {
     local missing=() p
