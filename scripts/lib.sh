@@ -8,9 +8,14 @@ ringolo_packages=(
     xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi libx11-dev
     libqt6svg6 desktop-file-utils appstream dpkg-dev file valgrind
 )
-# The web page: the font as WOFF2, the icons, and Chromium, Node and npm for its tests. npm
-# only where there is none yet: a Node with its own npm must not be replaced by Debian's.
-ringolo_packages+=(woff2 librsvg2-bin chromium nodejs)
+# The web edition: clang 19 for wasm32-wasi with its C and C++ libraries, and Node for its tests.
+ringolo_packages+=(
+    clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
+    libclang-rt-19-dev-wasm32 nodejs
+)
+# The web page: the font as WOFF2, the icons, and Chromium and npm for its tests. npm only
+# where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
+ringolo_packages+=(woff2 librsvg2-bin chromium)
 command -v npm >/dev/null || ringolo_packages+=(npm)
 
 ensure_packages() {

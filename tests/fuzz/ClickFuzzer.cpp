@@ -2,6 +2,7 @@
 // promise aborts, so libFuzzer and the corpus replay both report it.
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
+#include "ClickInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,17 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ringolo::calc;
     if (size == 0)
         return 0;
-    static constexpr std::string_view separators[] = {",", ".", "\xD9\xAB"};
-    const std::string_view separator = separators[data[0] % 3];
-    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-
-    std::array<std::string_view, 3> texts{};
-    for (auto& text : texts) {
-        const auto cut = std::min(rest.find('\n'), rest.size());
-        text = rest.substr(0, cut);
-        rest.remove_prefix(std::min(cut + 1, rest.size()));
-    }
-
+    const auto [separator, texts] = clickInputFrom(data, size);
     const ClickOutcome outcome = calculateClick(texts, separator);
 
     for (const InputRow& row : outcome.input.rows) {

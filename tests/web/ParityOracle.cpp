@@ -1,0 +1,206 @@
+// The native side of the web parity test. Reads the table cases and the kept fuzz corpus and
+// prints, one JSON line per case, the request for the module and the answer the native rules
+// give: {"call":..., request fields..., "expect":...}. Texts in requests are hex bytes, so any
+// byte of the corpus travels unchanged; numbers to format travel as their IEEE bits.
+//
+// The expected answers are written here a second time, in the module's JSON shape: the
+// module's own writer is built for wasm32 only. Every text written comes from the rules (digits,
+// separators, fixed Dutch texts), so nothing needs escaping, and that is checked.
+//
+// Usage: ringolo_parity_oracle CASES_FILE CORPUS_FOLDER
+#include "calc/Calculation.h"
+#include "calc/NumberText.h"
+#include "colour/Palette.h"
+#include "colour/RingColours.h"
+#include "colour/Tolerance.h"
+#include "fuzz/ClickInput.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace ringolo;
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "ringolo_parity_oracle: %s\n", why.c_str());
+    std::exit(2);
+}
+
+std::string hex(std::string_view bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "\"";
+    for (const char c : bytes) {
+        text += digits[static_cast<unsigned char>(c) >> 4];
+        text += digits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return text + '"';
+}
+
+std::string plainString(std::string_view text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        }))
+        fail("a text of the rules needs escaping: " + std::string(text));
+    return '"' + std::string(text) + '"';
+}
+
+std::string colourText(colour::Colour colour)
+{
+    char text[10];
+    std::snprintf(text, sizeof text, "\"#%06X\"", static_cast<unsigned>(colour.rgb));
+    return text;
+}
+
+template <class Items, class Write>
+std::string list(const Items& items, Write write)
+{
+    std::string text = "[";
+    for (const auto& item : items) {
+        if (text.size() > 1)
+            text += ',';
+        text += write(item);
+    }
+    return text + ']';
+}
+
+std::string clickRecord(std::string_view separator, const std::array<std::string_view, 3>& texts)
+{
+    const calc::ClickOutcome outcome = calc::calculateClick(texts, separator);
+    std::string result = "null";
+    if (outcome.result) {
+        const calc::ResistorResult& r = *outcome.result;
+        const colour::DigitRings digits = colour::digitRingsFor(r.e12Mantissa);
+        const colour::MultiplierRing multiplier = colour::multiplierRingFor(r.ringThreeExponent);
+        result = "{\"unit\":" + plainString(r.unitText) +
+                 ",\"texts\":" + list(r.texts, [](const std::string& t) { return plainString(t); }) +
+                 ",\"rings\":[" + colourText(digits.ringOne) + ',' + colourText(digits.ringTwo) +
+                 ',' + colourText(multiplier.ring) + "],\"stripe\":" +
+                 (multiplier.stripe ? colourText(*multiplier.stripe) : "null") + '}';
+    }
+    return "{\"call\":\"click\",\"separator\":" + hex(separator) + ",\"texts\":" +
+           list(texts, hex) + ",\"expect\":{\"rewritten\":" +
+           list(outcome.input.rows,
+                [](const calc::InputRow& row) {
+                    return row.rewrittenText ? plainString(*row.rewrittenText) : "null";
+                }) +
+           ",\"red\":" + list(outcome.rowRed, [](bool red) { return red ? "true" : "false"; }) +
+           ",\"message\":" + plainString(outcome.message) + ",\"result\":" + result + "}}";
+}
+
+std::vector<std::string_view> fields(std::string_view line)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = std::min(line.find('\t', at), line.size());
+        parts.push_back(line.substr(at, tab - at));
+        if (tab == line.size())
+            return parts;
+        at = tab + 1;
+    }
+}
+
+double decimal(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        fail("not a number in the cases: " + std::string(text));
+    return value;
+}
+
+colour::Colour colourField(std::string_view text)
+{
+    std::uint32_t rgb = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+    if (error != std::errc{} || end != text.data() + text.size())
+        fail("not a colour in the cases: " + std::string(text));
+    return colour::Colour{rgb};
+}
+
+// One line of the cases file: the call's name, then its arguments, separated by tabs.
+std::string caseRecord(const std::vector<std::string_view>& f)
+{
+    const std::string_view call = f[0];
+    if (call == "click" && f.size() == 5)
+        return clickRecord(f[1], {f[2], f[3], f[4]});
+    if (call == "format" && f.size() == 3) {
+        const double value = decimal(f[2]);
+        char bits[17];
+        std::snprintf(bits, sizeof bits, "%016llx",
+                      static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+        return "{\"call\":\"format\",\"separator\":" + hex(f[1]) + ",\"bits\":\"" + bits +
+               "\",\"expect\":" + plainString(calc::formatNumber(value, f[1])) + '}';
+    }
+    if (call == "tolerance" && f.size() == 2) {
+        const colour::Colour ring = colourField(f[1]);
+        const colour::ToleranceLook look = colour::toleranceAfterClick(ring);
+        return "{\"call\":\"tolerance\",\"ring\":" + std::to_string(ring.rgb) +
+               ",\"expect\":{\"ring\":" + colourText(look.ring) +
+               ",\"stripe\":" + colourText(look.stripe) + ",\"caption\":" + plainString(look.caption) +
+               "}}";
+    }
+    if (call == "describe" && f.size() == 5) {
+        const std::array rings{colourField(f[1]), colourField(f[2]), colourField(f[3]),
+                               colourField(f[4])};
+        return "{\"call\":\"describe\",\"rings\":" +
+               list(rings, [](colour::Colour c) { return std::to_string(c.rgb); }) +
+               ",\"expect\":" +
+               plainString(colour::describeRings(rings[0], rings[1], rings[2], rings[3])) + '}';
+    }
+    fail("unknown case: " + std::string(call));
+}
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        fail("usage: ringolo_parity_oracle CASES_FILE CORPUS_FOLDER");
+
+    const std::string cases = readAll(argv[1]);
+    std::string_view rest = cases;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (!line.empty() && line[0] != '#')
+            std::printf("%s\n", caseRecord(fields(line)).c_str());
+    }
+
+    std::vector<std::filesystem::path> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(argv[2]))
+        if (entry.is_regular_file())
+            corpus.push_back(entry.path());
+    std::sort(corpus.begin(), corpus.end());
+    for (const auto& path : corpus) {
+        const std::string bytes = readAll(path);
+        if (bytes.empty())
+            continue;
+        const auto [separator, texts] =
+            clickInputFrom(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        std::printf("%s\n", clickRecord(separator, texts).c_str());
+    }
+    return 0;
+}
