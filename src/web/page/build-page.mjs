@@ -17,12 +17,9 @@ const ringolo = await RingoloModule.load(fs.readFileSync(wasmPath));
 const window = ringolo.read(ringolo.exports.ringolo_controls());
 const byName = new Map(window.controls.map((c) => [c.name, c]));
 
-// The initial texts through formatNumber, for the two separators the page can show before the
-// module has loaded; any other separator is written by the module once it is there.
-function formatted(value, separator) {
-    ringolo.setSeparator(separator);
-    return ringolo.format(value);
-}
+// The initial texts through formatNumber with the page's own language's decimal comma, so the
+// window shows them before the module has loaded; the page then writes them for the browser's.
+ringolo.setSeparator(',');
 
 const hex = (rgb) => '#' + rgb.toString(16).toUpperCase().padStart(6, '0');
 const escape = (text) =>
@@ -56,9 +53,8 @@ function element(c) {
             return `<input${attributes({
                 ...common,
                 type: 'text',
-                value: formatted(c.number, ','),
+                value: ringolo.format(c.number),
                 'data-number': c.number,
-                'data-point': formatted(c.number, '.'),
                 maxlength: c.typedLimit,
                 readonly: c.readOnly,
                 tabindex: c.readOnly ? '-1' : undefined,
@@ -139,8 +135,10 @@ const html = `<!doctype html>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/icon-192.png" type="image/png">
 <link rel="apple-touch-icon" href="icons/icon-192.png">
-FONT_PRELOADS
 <link rel="stylesheet" href="ringolo.css">
+FONT_PRELOADS
+<link rel="modulepreload" href="ringolo-module.js">
+<link rel="preload" href="ringolo.wasm" as="fetch" type="application/wasm" crossorigin>
 </head>
 <body>
 <main id="Form1" aria-label="${escape(window.caption)}">
