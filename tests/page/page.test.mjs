@@ -194,6 +194,9 @@ for (const locale of locales) {
             assert.deepEqual(fills, ['body', 'green', 'blue', 'brown', 'gold', 'wire', 'wire', 'yellow'].map((c) => colours[c]));
             assert.equal(await shown(page, 'Shape8'), false);
             assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
+            const faces = await page.evaluate(() =>
+                [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight} ${f.style}`).sort());
+            assert.deepEqual(faces, ['"Liberation Sans" 400 normal', '"Liberation Sans" 700 italic', '"Liberation Sans" 700 normal']);
             await page.done();
         });
 
@@ -442,6 +445,16 @@ describe('page, offline and installable', () => {
         await page.goto(own.url);
         await page.waitForSelector('html[data-shown]');
         await page.evaluate(() => navigator.serviceWorker.ready);
+        const cached = await page.evaluate(async () => {
+            const names = await caches.keys();
+            const cache = await caches.open(names[0]);
+            return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort() };
+        });
+        assert.match(cached.names.join(), /^ringolo-[0-9a-f]{16}$/);
+        const site = fs.readdirSync(siteDir, { recursive: true, withFileTypes: true })
+            .filter((e) => e.isFile())
+            .map((e) => path.relative(siteDir, path.join(e.parentPath ?? e.path, e.name)));
+        assert.deepEqual(cached.files, ['', ...site].sort());
         await own.stop();
         await page.reload();
         await page.waitForSelector('html[data-shown]');
