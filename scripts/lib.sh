@@ -18,7 +18,6 @@ ringolo_run_packages=(
     qt6-wayland
     qt6-translations-l10n
 )
-
 # Everything else the tests, benchmarks, screenshots and the package need (scripts/test).
 ringolo_test_packages=(
     clang
@@ -42,7 +41,18 @@ ringolo_test_packages=(
     qt6ct
     lintian
     man-db
-    # The web edition: clang 19 for wasm32-wasi with its C and C++ libraries, Node for its tests.
+    # The web page in a real browser.
+    chromium
+)
+# npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
+command -v npm >/dev/null || ringolo_test_packages+=(npm)
+
+# What building the web edition needs (scripts/web): clang 19 for wasm32-wasi with its C and C++
+# libraries, Node to generate the page, the font as WOFF2 and the icons' pixels.
+ringolo_web_packages=(
+    cmake
+    ninja-build
+    libfast-float-dev
     clang-19
     lld-19
     llvm-19
@@ -51,12 +61,15 @@ ringolo_test_packages=(
     libc++abi-19-dev-wasm32
     libclang-rt-19-dev-wasm32
     nodejs
+    woff2
+    librsvg2-bin
+    python3
 )
 
-# Installs what is missing of the lists named (run, test); with no name, of both.
+# Installs what is missing of the lists named (run, test, web); with no name, of all three.
 ensure_packages() {
     local lists=("$@") missing=() list p
-    [ ${#lists[@]} -eq 0 ] && lists=(run test)
+    [ ${#lists[@]} -eq 0 ] && lists=(run test web)
     for list in "${lists[@]}"; do
         local -n packages="ringolo_${list}_packages"
         for p in "${packages[@]}"; do

@@ -3,12 +3,10 @@
 namespace ringolo::colour {
 namespace {
 
-constexpr ToleranceLook fivePercent{palette::gold, palette::yellow, "5% (tolerantie)"};
+constexpr ToleranceLook fivePercent = initialTolerance();
 constexpr ToleranceLook tenPercent{palette::silver, palette::white, "10% (tolerantie)"};
 
 } // namespace
-
-ToleranceLook initialTolerance() { return fivePercent; }
 
 ToleranceLook toleranceAfterClick(Colour currentRing)
 {

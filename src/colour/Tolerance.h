@@ -13,7 +13,11 @@ struct ToleranceLook {
     std::string_view caption;
 };
 
-ToleranceLook initialTolerance();
+// 5 %: how the window starts. Known at compile time, so the window's description is plain data.
+constexpr ToleranceLook initialTolerance()
+{
+    return {palette::gold, palette::yellow, "5% (tolerantie)"};
+}
 
 // What a click on the tolerance caption turns the ring into: silver after gold, gold after
 // anything else.

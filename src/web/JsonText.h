@@ -10,4 +10,7 @@ namespace ringolo::web {
 // other byte (UTF-8) as it is.
 void appendJsonString(std::string& out, std::string_view text);
 
+// The answer of the last call, where ringolo_out() points.
+extern std::string output;
+
 } // namespace ringolo::web

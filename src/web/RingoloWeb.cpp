@@ -19,7 +19,6 @@ namespace {
 // Seven typed characters per box, at most four UTF-8 bytes each, fit many times over.
 constexpr std::size_t inputCapacity = 1024;
 char input[inputCapacity];
-std::string output;
 std::string decimalSeparator = ",";
 
 std::size_t answer() { return output.size(); }
@@ -72,6 +71,9 @@ void appendResult(const calc::ResistorResult& result)
 }
 
 } // namespace
+
+std::string output;
+
 } // namespace ringolo::web
 
 using namespace ringolo;

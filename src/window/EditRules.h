@@ -19,7 +19,9 @@ namespace ringolo::window {
 class EditRules : public QValidator {
     Q_OBJECT
 public:
-    EditRules(QLineEdit& box, int typedLimit);
+    explicit EditRules(QLineEdit& box, int typedLimit = 0);
+
+    void setTypedLimit(int typedLimit) { typedLimit_ = typedLimit; }
 
     struct Edit {
         QString text;

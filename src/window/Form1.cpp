@@ -5,6 +5,7 @@
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
+#include "controls/WindowDescription.h"
 #include "window/ClickableLabelAccessible.h"
 #include "window/ColourConversion.h"
 #include "window/Modality.h"
@@ -16,25 +17,30 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace ringolo::window {
 namespace {
-
-namespace palette = colour::palette;
 
 const QString applicationTitle = QStringLiteral("Ringolo");
 const QColor red(0xFF, 0x00, 0x00);
 
-// MS Sans Serif, the face the layout was drawn for, is not on this platform; Liberation Sans
-// takes its place. It is asked for by name: asking for the missing face and substituting makes
-// Qt search fallback families for every font, a tenth of the start-up. It runs about a tenth
-// wider, so it is set a tenth smaller to keep every caption on its line.
-constexpr qreal substituteScale = 10.0 / 11.0;
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
+// MS Sans Serif, the face the layout was drawn for, is not on this platform; the description's
+// substitute takes its place. It is asked for by name: asking for the missing face and
+// substituting makes Qt search fallback families for every font, a tenth of the start-up.
 const QFont& baseFont()
 {
     static const QFont font = [] {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPointSizeF(8.25 * substituteScale);
+        const controls::Window& window = controls::mainWindow();
+        QFont f(fromUtf8(window.substitute.face));
+        f.setPointSizeF(window.defaultFont.pointSize * window.substitute.scale);
         // Message boxes share the face, and the system's default face is never loaded.
         QApplication::setFont(f);
         return f;
@@ -42,18 +48,13 @@ const QFont& baseFont()
     return font;
 }
 
-QFont styledFont(qreal pointSize, bool bold, bool italic = false)
+QFont styledFont(const controls::Font& font)
 {
     QFont f = baseFont();
-    f.setPointSizeF(pointSize * substituteScale);
-    f.setBold(bold);
-    f.setItalic(italic);
+    f.setPointSizeF(font.pointSize * controls::mainWindow().substitute.scale);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
     return f;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A refused row is red; any other row has the palette's own text colours (window text for
@@ -70,166 +71,140 @@ void markRow(QWidget& widget, bool refused)
     widget.setPalette(p);
 }
 
-enum class Size { Fixed, Own };
-
-void setUpLabel(QLabel& label, const char* name, const QRect& geometry, const QString& caption,
-                const QFont& font, Size size)
+void setUpLabel(QLabel& label, const controls::Control& c)
 {
-    label.setObjectName(QLatin1String(name));
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setAutoFillBackground(true); // opaque, on the dialog background
-    label.setFont(font);
-    label.setText(caption);
-    label.setGeometry(geometry);
-    if (size == Size::Own)
+    label.setText(fromUtf8(c.caption));
+    label.setGeometry(twipsRect(c.box));
+    if (c.ownSize)
         label.adjustSize();
     else
         label.setWordWrap(true);
 }
 
-void setUpBox(InputBox& box, const char* name, const QRect& geometry, const QString& text,
-              bool readOnly)
+void setUpShape(Shape& shape, const controls::Control& c, const QColor& windowText)
 {
-    box.setObjectName(QLatin1String(name));
-    box.setGeometry(geometry);
-    box.setProgramText(text);
-    if (readOnly) {
-        box.setReadOnly(true);
-        box.setFocusPolicy(Qt::ClickFocus); // selectable and copyable, but not on the Tab path
+    shape.setGeometry(twipsRect(c.box));
+    shape.setFillColour(toQColor(c.fill));
+    switch (c.border) {
+    case controls::Border::None: break;
+    case controls::Border::Fill: shape.setBorder(toQColor(c.fill)); break;
+    case controls::Border::WindowText: shape.setBorder(windowText); break;
     }
+    if (!c.visible)
+        shape.hide();
+}
+
+void setUpButton(QPushButton& button, const controls::Control& c)
+{
+    button.setText(fromUtf8(c.caption));
+    button.setGeometry(twipsRect(c.box));
+    button.setAutoDefault(false); // Enter in a box does not calculate
+    button.setDefault(false);
 }
 
 } // namespace
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent), defaultFont_(adoptDefaultFont(*this)), decimalSeparator_(locale.decimalPoint().toStdString()),
-      Shape1(this, twipsRect(960, 4080, 1215, 375), toQColor(palette::resistorBody),
-             toQColor(palette::resistorBody)),
-      Shape2(this, twipsRect(1080, 4080, 135, 375), toQColor(palette::green),
-             palette().color(QPalette::WindowText)),
-      Shape3(this, twipsRect(1320, 4080, 135, 375), toQColor(palette::blue),
-             palette().color(QPalette::WindowText)),
-      Shape4(this, twipsRect(1560, 4080, 135, 375), toQColor(palette::brown),
-             palette().color(QPalette::WindowText)),
-      Shape5(this, twipsRect(1920, 4080, 135, 375), toQColor(colour::initialTolerance().ring),
-             palette().color(QPalette::WindowText)),
+      Shape1(this), Shape2(this), Shape3(this), Shape4(this), Shape5(this),
       Label1(this), Label2(this), Label3(this), Label4(this), Label5(this),
-      Line1(this, twipsPoint(480, 4800), twipsPoint(1080, 4440)),
-      Line2(this, twipsPoint(1200, 4800), twipsPoint(1320, 4440)),
-      Line3(this, twipsPoint(1920, 4800), twipsPoint(1680, 4440)),
-      Line4(this, twipsPoint(2640, 4800), twipsPoint(2040, 4440)),
-      Shape6(this, twipsRect(2160, 4200, 615, 135), toQColor(palette::leadWire)),
-      Shape7(this, twipsRect(360, 4200, 615, 135), toQColor(palette::leadWire)),
+      Line1(this), Line2(this), Line3(this), Line4(this), Shape6(this), Shape7(this),
       Label6(this), Label7(this), Label8(this), Label9(this), Label10(this), Label11(this),
       Label12(this), Label13(this), Label14(this), Label15(this), Label16(this), Label17(this),
-      Label18(this), Label19(this), Label20(this), Label21(this),
-      Shape8(this, twipsRect(1630, 4090, 45, 365), toQColor(palette::black)),
-      Shape9(this, twipsRect(2000, 4090, 45, 360), toQColor(colour::initialTolerance().stripe)),
-      Text1(this, 7), Text2(this, 7), Text3(this, 7), Text4(this, 8), Text5(this, 8),
-      Text6(this, 8), Text7(this, 8), Command1(QStringLiteral("Bereken"), this),
+      Label18(this), Label19(this), Label20(this), Label21(this), Shape8(this), Shape9(this),
+      Text1(this), Text2(this), Text3(this), Text4(this), Text5(this), Text6(this), Text7(this),
+      Command1(this),
       inputRows_{{{&Label6, &Label9, &Text1}, {&Label7, &Label10, &Text2}, {&Label8, &Label11, &Text3}}}
 {
-    setWindowTitle(QStringLiteral("Ringolo V1.1"));
     static const bool accessibleLabels = // once per process
         (QAccessible::installFactory(&ClickableLabelAccessible::create), true);
     (void)accessibleLabels;
-    resize(pixels(5565), pixels(5295));
-
-    const QFont bold = styledFont(8.25, true);
-    const QFont& normal = defaultFont_;
-
-    const char* shapeNames[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-                                "Shape6", "Shape7", "Shape8", "Shape9"};
-    Shape* shapes[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5,
-                       &Shape6, &Shape7, &Shape8, &Shape9};
-    for (std::size_t i = 0; i < std::size(shapes); ++i)
-        shapes[i]->setObjectName(QLatin1String(shapeNames[i]));
-    Shape8.hide();
-    Line1.setObjectName(QStringLiteral("Line1"));
-    Line2.setObjectName(QStringLiteral("Line2"));
-    Line3.setObjectName(QStringLiteral("Line3"));
-    Line4.setObjectName(QStringLiteral("Line4"));
-
-    setUpLabel(Label1, "Label1", twipsRect(150, 120, 5325, 360),
-               QStringLiteral("E12 voorschakel weerstand calculator"), styledFont(13.5, true),
-               Size::Own);
-    setUpLabel(Label2, "Label2", twipsRect(240, 4920, 570, 195), QStringLiteral("Ring 1"), bold,
-               Size::Own);
-    setUpLabel(Label3, "Label3", twipsRect(960, 4920, 570, 195), QStringLiteral("Ring 2"), bold,
-               Size::Own);
-    setUpLabel(Label4, "Label4", twipsRect(1680, 4920, 570, 195), QStringLiteral("Ring 3"), bold,
-               Size::Own);
-    setUpLabel(Label5, "Label5", twipsRect(2520, 4920, 1230, 195),
-               fromUtf8(colour::initialTolerance().caption), bold, Size::Own);
-    setUpLabel(Label6, "Label6", twipsRect(120, 1080, 2535, 375),
-               QStringLiteral("Geef de gewenste LEDstroom:"), normal, Size::Fixed);
-    setUpLabel(Label7, "Label7", twipsRect(120, 1440, 2655, 375),
-               QStringLiteral("Geef de werkspanning van de LED:"), normal, Size::Fixed);
-    setUpLabel(Label8, "Label8", twipsRect(120, 1800, 2535, 375),
-               QStringLiteral("Geef de spanning van de voeding:"), normal, Size::Fixed);
-    setUpLabel(Label9, "Label9", twipsRect(3600, 1080, 495, 255), QStringLiteral("mA"), bold,
-               Size::Fixed);
-    setUpLabel(Label10, "Label10", twipsRect(3600, 1440, 495, 255), QStringLiteral("Volt"), bold,
-               Size::Fixed);
-    setUpLabel(Label11, "Label11", twipsRect(3600, 1800, 495, 255), QStringLiteral("Volt"), bold,
-               Size::Fixed);
-    setUpLabel(Label12, "Label12", twipsRect(240, 480, 4485, 195),
-               QStringLiteral("Voor LEDs en andere stroomgestuurde componenten"), bold, Size::Own);
-    setUpLabel(Label13, "Label13", twipsRect(4440, 2280, 1095, 255), QStringLiteral("Ohm"), bold,
-               Size::Fixed);
-    setUpLabel(Label14, "Label14", twipsRect(120, 2280, 2535, 375),
-               QStringLiteral("De exacte weerstand moet zijn:"), normal, Size::Fixed);
-    setUpLabel(Label15, "Label15", twipsRect(4440, 2640, 1095, 255), QStringLiteral("Ohm"), bold,
-               Size::Fixed);
-    setUpLabel(Label16, "Label16", twipsRect(120, 2640, 3135, 375),
-               QStringLiteral("De naar boven afgeronde E12 waarde is:"), normal, Size::Fixed);
-    setUpLabel(Label17, "Label17", twipsRect(4440, 3000, 495, 255), QStringLiteral("mA"), bold,
-               Size::Fixed);
-    setUpLabel(Label18, "Label18", twipsRect(120, 3000, 3135, 375),
-               QStringLiteral("De stroom bij die E12 weerstand bedraagt:"), normal, Size::Fixed);
-    setUpLabel(Label19, "Label19", twipsRect(4200, 4680, 1455, 615),
-               QStringLiteral("Korvanti maakt het"), styledFont(12, true, true), Size::Fixed);
-    setUpLabel(Label20, "Label20", twipsRect(120, 3360, 3135, 375),
-               QStringLiteral("Het gedissipeerd vermogen door weerstand:"), normal, Size::Fixed);
-    setUpLabel(Label21, "Label21", twipsRect(4440, 3360, 495, 255), QStringLiteral("mW"), bold,
-               Size::Fixed);
-
-    setUpBox(Text1, "Text1", twipsRect(2760, 960, 735, 375), number(20), false);
-    setUpBox(Text2, "Text2", twipsRect(2760, 1320, 735, 375), number(2.1), false);
-    setUpBox(Text3, "Text3", twipsRect(2760, 1680, 735, 375), number(12), false);
-    setUpBox(Text4, "Text4", twipsRect(3360, 2160, 975, 375), number(495), true);
-    setUpBox(Text5, "Text5", twipsRect(3360, 2520, 975, 375), number(560), true);
-    setUpBox(Text6, "Text6", twipsRect(3360, 2880, 975, 375), number(17.7), true);
-    setUpBox(Text7, "Text7", twipsRect(3360, 3240, 975, 375), number(175), true);
-
-    Command1.setObjectName(QStringLiteral("Command1"));
-    Command1.setGeometry(twipsRect(4080, 1680, 1335, 375));
-    Command1.setAutoDefault(false); // Enter in a box does not calculate
-    Command1.setDefault(false);
-
-    // Screen readers name each box after its prompt and describe it by its unit.
-    const std::pair<QLabel*, QLabel*> boxLabels[] = {
-        {&Label6, &Label9},   {&Label7, &Label10},  {&Label8, &Label11}, {&Label14, &Label13},
-        {&Label16, &Label15}, {&Label18, &Label17}, {&Label20, &Label21}};
-    InputBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7};
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        boxLabels[i].first->setBuddy(boxes[i]);
-        boxes[i]->setAccessibleName(boxLabels[i].first->text());
-        boxes[i]->setAccessibleDescription(boxLabels[i].second->text());
-    }
-
-    setTabOrder(&Text1, &Text2);
-    setTabOrder(&Text2, &Text3);
-    setTabOrder(&Text3, &Command1);
-    Text1.setFocus();
-
-    Shape1.setAccessibleName(QStringLiteral("Weerstand"));
+    buildFromDescription();
     describePicture();
 
     connect(&Command1, &QPushButton::clicked, this, &Form1::onCalculateClicked);
     connect(&Label5, &ClickableLabel::clicked, this, &Form1::onToleranceLabelClicked);
     connect(&Label19, &ClickableLabel::clicked, this, &Form1::onCreditLabelClicked);
+}
+
+QWidget& Form1::member(std::string_view name)
+{
+    const std::pair<std::string_view, QWidget*> members[] = {
+        {"Shape1", &Shape1},   {"Shape2", &Shape2},   {"Shape3", &Shape3},   {"Shape4", &Shape4},
+        {"Shape5", &Shape5},   {"Shape6", &Shape6},   {"Shape7", &Shape7},   {"Shape8", &Shape8},
+        {"Shape9", &Shape9},   {"Label1", &Label1},   {"Label2", &Label2},   {"Label3", &Label3},
+        {"Label4", &Label4},   {"Label5", &Label5},   {"Label6", &Label6},   {"Label7", &Label7},
+        {"Label8", &Label8},   {"Label9", &Label9},   {"Label10", &Label10}, {"Label11", &Label11},
+        {"Label12", &Label12}, {"Label13", &Label13}, {"Label14", &Label14}, {"Label15", &Label15},
+        {"Label16", &Label16}, {"Label17", &Label17}, {"Label18", &Label18}, {"Label19", &Label19},
+        {"Label20", &Label20}, {"Label21", &Label21}, {"Line1", &Line1},     {"Line2", &Line2},
+        {"Line3", &Line3},     {"Line4", &Line4},     {"Text1", &Text1},     {"Text2", &Text2},
+        {"Text3", &Text3},     {"Text4", &Text4},     {"Text5", &Text5},     {"Text6", &Text6},
+        {"Text7", &Text7},     {"Command1", &Command1}};
+    for (const auto& [memberName, widget] : members)
+        if (memberName == name)
+            return *widget;
+    qFatal("the window has no control %.*s", static_cast<int>(name.size()), name.data());
+}
+
+void Form1::buildFromDescription()
+{
+    const controls::Window& window = controls::mainWindow();
+    setWindowTitle(fromUtf8(window.caption));
+    resize(pixels(window.width), pixels(window.height));
+    const QColor windowText = palette().color(QPalette::WindowText);
+
+    std::vector<std::pair<int, QWidget*>> tabPath;
+    for (const controls::Control& c : window.controls) {
+        QWidget& w = member(c.name);
+        w.setObjectName(fromUtf8(c.name));
+        w.raise(); // the description's order is the stacking order
+        if (c.font)
+            w.setFont(styledFont(*c.font));
+        if (!c.accessibleName.empty())
+            w.setAccessibleName(fromUtf8(c.accessibleName));
+        switch (c.kind) {
+        case controls::Kind::Label: setUpLabel(dynamic_cast<QLabel&>(w), c); break;
+        case controls::Kind::TextBox: {
+            auto& box = dynamic_cast<InputBox&>(w);
+            box.setGeometry(twipsRect(c.box));
+            box.setTypedLimit(c.typedLimit);
+            box.setProgramText(number(c.number.value_or(0)));
+            if (c.readOnly) {
+                box.setReadOnly(true);
+                box.setFocusPolicy(Qt::ClickFocus); // selectable and copyable, but not on the Tab path
+            }
+            break;
+        }
+        case controls::Kind::Button: setUpButton(dynamic_cast<QPushButton&>(w), c); break;
+        case controls::Kind::Shape: setUpShape(dynamic_cast<Shape&>(w), c, windowText); break;
+        case controls::Kind::Line:
+            dynamic_cast<Line&>(w).setEnds(twipsPoint(c.from), twipsPoint(c.to));
+            break;
+        }
+        if (c.tabIndex > 0)
+            tabPath.emplace_back(c.tabIndex, &w);
+    }
+
+    // Screen readers name each box after its prompt and describe it by its unit.
+    for (const controls::Control& c : window.controls) {
+        if (c.labelledBy.empty())
+            continue;
+        auto& prompt = dynamic_cast<QLabel&>(member(c.labelledBy));
+        QWidget& box = member(c.name);
+        prompt.setBuddy(&box);
+        box.setAccessibleName(prompt.text());
+        box.setAccessibleDescription(dynamic_cast<QLabel&>(member(c.describedBy)).text());
+    }
+
+    std::sort(tabPath.begin(), tabPath.end());
+    for (std::size_t i = 1; i < tabPath.size(); ++i)
+        setTabOrder(tabPath[i - 1].second, tabPath[i].second);
+    if (!tabPath.empty())
+        tabPath.front().second->setFocus();
 }
 
 const QFont& Form1::adoptDefaultFont(QWidget& window)

@@ -9,8 +9,9 @@
 // locale up themselves. Behaviour starts only in the three click handlers; the controls' texts
 // and colours are the only state between clicks.
 //
-// Controls are value members declared in their stacking order, back to front, so declaration
-// order is paint order. Positions come from twips (Twips.h).
+// Controls are value members, raised into the description's stacking order. Where each control stands, how it looks and how it starts are not
+// written here: they come from the window's description (src/controls), which the web page is
+// generated from as well.
 
 #include "window/ClickableLabel.h"
 #include "window/InputBox.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace ringolo::window {
 
@@ -54,6 +56,8 @@ private:
     };
 
     static const QFont& adoptDefaultFont(QWidget& window);
+    QWidget& member(std::string_view name);
+    void buildFromDescription();
     QString number(double value) const;
     void setCaption(QLabel& label, const QString& caption);
     void hideMultiplierStripe();

@@ -7,13 +7,15 @@
 
 namespace ringolo::window {
 
-InputBox::InputBox(QWidget* parent, int typedLimit) : QLineEdit(parent), rules_(*this, typedLimit)
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent), rules_(*this)
 {
     static const bool accessible = // once per process
         (QAccessible::installFactory(&InputBoxAccessible::create), true);
     (void)accessible;
     setValidator(&rules_);
 }
+
+void InputBox::setTypedLimit(int typedLimit) { rules_.setTypedLimit(typedLimit); }
 
 void InputBox::setProgramText(const QString& text)
 {

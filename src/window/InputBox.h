@@ -12,8 +12,9 @@ namespace ringolo::window {
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
-    InputBox(QWidget* parent, int typedLimit);
+    explicit InputBox(QWidget* parent);
 
+    void setTypedLimit(int typedLimit);
     void setProgramText(const QString& text);
 
     // A user's edit from outside the widget (the accessibility bus): [from, to) replaced by

@@ -6,14 +6,16 @@
 
 namespace ringolo::window {
 
-Line::Line(QWidget* parent, QPoint from, QPoint to) : QWidget(parent)
+Line::Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::setEnds(QPoint from, QPoint to)
 {
     const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     setGeometry(box);
     from_ = from - box.topLeft();
     to_ = to - box.topLeft();
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    update();
 }
 
 void Line::paintEvent(QPaintEvent*)

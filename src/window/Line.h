@@ -9,7 +9,9 @@ namespace ringolo::window {
 // clicks through and leaves the rest of that box transparent.
 class Line : public QWidget {
 public:
-    Line(QWidget* parent, QPoint from, QPoint to);
+    explicit Line(QWidget* parent);
+
+    void setEnds(QPoint from, QPoint to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,19 +4,19 @@
 
 namespace ringolo::window {
 
-Shape::Shape(QWidget* parent, const QRect& geometry, const QColor& fill,
-             std::optional<QColor> border)
-    : QWidget(parent), fill_(fill), border_(border)
-{
-    setGeometry(geometry);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Shape::setFillColour(const QColor& fill)
 {
     if (fill == fill_)
         return;
     fill_ = fill;
+    update();
+}
+
+void Shape::setBorder(std::optional<QColor> border)
+{
+    border_ = border;
     update();
 }
 

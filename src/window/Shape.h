@@ -11,11 +11,11 @@ namespace ringolo::window {
 // pixel fills so it stays crisp at any scale.
 class Shape : public QWidget {
 public:
-    Shape(QWidget* parent, const QRect& geometry, const QColor& fill,
-          std::optional<QColor> border = std::nullopt);
+    explicit Shape(QWidget* parent);
 
     QColor fillColour() const { return fill_; }
     void setFillColour(const QColor& fill);
+    void setBorder(std::optional<QColor> border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

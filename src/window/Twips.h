@@ -1,23 +1,21 @@
 #pragma once
 
+#include "controls/WindowDescription.h"
+
 #include <QPoint>
 #include <QRect>
 
-// Layout is given in twips; 15 of them make one device-independent pixel (96 dpi). Edges are
-// converted one by one, so neighbouring controls that touch in twips touch in pixels.
+// The description's twips as Qt pixels.
 namespace ringolo::window {
 
-inline constexpr int twipsPerPixel = 15;
+using controls::pixels;
 
-constexpr int pixels(int twips) { return (2 * twips + twipsPerPixel) / (2 * twipsPerPixel); }
+inline QPoint twipsPoint(controls::TwipsPoint p) { return {pixels(p.x), pixels(p.y)}; }
 
-inline QPoint twipsPoint(int x, int y) { return {pixels(x), pixels(y)}; }
-
-inline QRect twipsRect(int left, int top, int width, int height)
+inline QRect twipsRect(controls::TwipsRect r)
 {
-    const int x = pixels(left);
-    const int y = pixels(top);
-    return {x, y, pixels(left + width) - x, pixels(top + height) - y};
+    const controls::PixelRect p = pixels(r);
+    return {p.x, p.y, p.width, p.height};
 }
 
 } // namespace ringolo::window

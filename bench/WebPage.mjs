@@ -1,0 +1,119 @@
+// The web page in Debian's Chromium: load to the window fully shown against a floor page,
+// one click in the page, the first visit's transfer size, and Lighthouse's performance score.
+// Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { lighthouse } from '../tests/page/lighthouse.mjs';
+import { launch, serve } from '../tests/page/site.mjs';
+
+const [siteDir, nativeClickNs, runsText = '30'] = process.argv.slice(2);
+const runs = Number(runsText);
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
+// The floor: what any page costs, one label in a box of the window's size, no font of its own
+// and no module. It sits beside a copy of the site, so both come from one server.
+const served = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-bench-'));
+fs.cpSync(siteDir, served, { recursive: true });
+fs.writeFileSync(path.join(served, 'floor.html'), `<!doctype html>
+<html lang="nl"><head><meta charset="utf-8"><title>Floor</title></head>
+<body><div style="width:371px;height:353px;margin:8px auto;background:#EFEFEF"><span>Ringolo</span></div>
+<script>requestAnimationFrame(() => performance.mark('ringolo-shown'));</script></body></html>
+`);
+
+const server = await serve(served);
+const browser = await launch();
+const rows = [];
+const row = (figure, ours, floor, unit) =>
+    rows.push([figure, `${ours.toFixed(2)} ${unit}`, floor === null ? '' : `${floor.toFixed(2)} ${unit}`,
+               floor === null ? '' : (ours / floor).toFixed(2)]);
+
+// A first visit each time: a fresh profile, nothing cached, no service worker yet.
+async function loadTime(page) {
+    const context = await browser.newContext({ locale: 'nl-NL' });
+    const tab = await context.newPage();
+    await tab.goto(server.url + page);
+    const shown = await tab.waitForFunction(() => performance.getEntriesByName('ringolo-shown')[0]?.startTime);
+    const ms = await shown.jsonValue();
+    await context.close();
+    return ms;
+}
+const times = { page: [], floor: [] };
+for (let i = 0; i < runs; ++i) {
+    times.page.push(await loadTime(''));
+    times.floor.push(await loadTime('floor.html'));
+}
+row(`load to window fully shown, first visit (median of ${runs})`, median(times.page), median(times.floor), 'ms');
+
+// One click: the handler from start to end (the module's answer applied to every control), and
+// click to the next painted frame.
+{
+    const context = await browser.newContext({ locale: 'nl-NL' });
+    const tab = await context.newPage();
+    await tab.goto(server.url);
+    await tab.waitForSelector('html[data-shown]');
+    const perClick = await tab.evaluate(() => {
+        const button = document.getElementById('Command1');
+        const samples = [];
+        for (let round = 0; round < 15; ++round) {
+            const start = performance.now();
+            for (let i = 0; i < 2000; ++i) button.click();
+            samples.push(((performance.now() - start) * 1000) / 2000);
+        }
+        samples.sort((a, b) => a - b);
+        return samples[7];
+    });
+    row('one click in the page, handler (median)', perClick * 1000, Number(nativeClickNs), 'ns');
+    const painted = await tab.evaluate(async () => {
+        const button = document.getElementById('Command1');
+        const samples = [];
+        for (let i = 0; i < 41; ++i) {
+            await new Promise(requestAnimationFrame);
+            const start = performance.now();
+            button.click();
+            await new Promise(requestAnimationFrame);
+            samples.push(performance.now() - start);
+        }
+        samples.sort((a, b) => a - b);
+        return samples[20];
+    });
+    row('one click in the page, to the next frame (median)', painted, null, 'ms');
+    await context.close();
+}
+
+// Every response of a first visit, as a static host sends it compressed (fonts, module and
+// icons are counted as they are where compressing them gains nothing).
+{
+    const context = await browser.newContext({ locale: 'nl-NL' });
+    const tab = await context.newPage();
+    const bodies = [];
+    tab.on('response', (response) => bodies.push(response.body().catch(() => Buffer.alloc(0))));
+    await tab.goto(server.url);
+    await tab.waitForSelector('html[data-shown]');
+    await tab.evaluate(() => navigator.serviceWorker.ready);
+    await tab.waitForTimeout(500);
+    const all = await Promise.all(bodies);
+    const size = (compress) => all.reduce((sum, b) => sum + Math.min(b.length, compress(b).length), 0) / 1024;
+    row(`first visit, ${all.length} responses, raw`, size((b) => b), null, 'KiB');
+    row('first visit, gzip -9', size((b) => zlib.gzipSync(b, { level: 9 })), null, 'KiB');
+    row('first visit, brotli', size((b) => zlib.brotliCompressSync(b)), null, 'KiB');
+    await context.close();
+}
+await browser.close();
+
+for (const formFactor of ['desktop', 'mobile']) {
+    const report = lighthouse(server.url, formFactor, ['performance']);
+    row(`Lighthouse performance, ${formFactor}`, report.categories.performance.score * 100, null, '');
+}
+await server.stop();
+fs.rmSync(served, { recursive: true, force: true });
+
+const width = Math.max(...rows.map((r) => r[0].length));
+console.log(`| ${'figure'.padEnd(width)} | page | floor | ratio |`);
+console.log(`|${'-'.repeat(width + 2)}|---|---|---|`);
+for (const r of rows) console.log(`| ${r[0].padEnd(width)} | ${r[1]} | ${r[2]} | ${r[3]} |`);

@@ -1,0 +1,175 @@
+#include "controls/WindowDescription.h"
+
+#include "colour/Tolerance.h"
+
+#include <array>
+
+namespace ringolo::controls {
+namespace {
+
+namespace palette = colour::palette;
+
+constexpr std::string_view face = "MS Sans Serif";
+constexpr Font bold{face, 8.25, true};
+
+constexpr Control label(std::string_view name, TwipsRect box, std::string_view caption,
+                        std::optional<Font> font = std::nullopt, bool ownSize = false) {
+    return {.name = name,
+            .kind = Kind::Label,
+            .box = box,
+            .caption = caption,
+            .font = font,
+            .ownSize = ownSize};
+}
+
+constexpr Control ringCaption(std::string_view name, TwipsRect box, std::string_view caption) {
+    return label(name, box, caption, bold, true);
+}
+
+constexpr Control inputBox(std::string_view name, TwipsRect box, double number, int tabIndex,
+                           std::string_view prompt, std::string_view unit) {
+    return {.name = name,
+            .kind = Kind::TextBox,
+            .box = box,
+            .number = number,
+            .typedLimit = 7,
+            .tabIndex = tabIndex,
+            .labelledBy = prompt,
+            .describedBy = unit};
+}
+
+constexpr Control resultBox(std::string_view name, TwipsRect box, double number,
+                            std::string_view prompt, std::string_view unit) {
+    return {.name = name,
+            .kind = Kind::TextBox,
+            .box = box,
+            .number = number,
+            .typedLimit = 8,
+            .readOnly = true,
+            .labelledBy = prompt,
+            .describedBy = unit};
+}
+
+constexpr Control shape(std::string_view name, TwipsRect box, colour::Colour fill, Border border,
+                        bool visible = true) {
+    return {.name = name,
+            .kind = Kind::Shape,
+            .box = box,
+            .fill = fill,
+            .border = border,
+            .visible = visible};
+}
+
+constexpr Control ring(std::string_view name, TwipsRect box, colour::Colour fill) {
+    return shape(name, box, fill, Border::WindowText);
+}
+
+constexpr Control line(std::string_view name, TwipsPoint from, TwipsPoint to) {
+    return {.name = name, .kind = Kind::Line, .from = from, .to = to};
+}
+
+constexpr Control clickable(Control c) {
+    c.clickable = true;
+    return c;
+}
+
+constexpr colour::ToleranceLook tolerance = colour::initialTolerance();
+
+constexpr std::array controls{
+    Control{.name = "Shape1",
+            .kind = Kind::Shape,
+            .box = {960, 4080, 1215, 375},
+            .fill = palette::resistorBody,
+            .border = Border::Fill,
+            .accessibleName = "Weerstand"},
+    ring("Shape2", {1080, 4080, 135, 375}, palette::green),
+    ring("Shape3", {1320, 4080, 135, 375}, palette::blue),
+    ring("Shape4", {1560, 4080, 135, 375}, palette::brown),
+    ring("Shape5", {1920, 4080, 135, 375}, tolerance.ring),
+    label("Label1", {150, 120, 5325, 360}, "E12 voorschakel weerstand calculator",
+          Font{face, 13.5, true}, true),
+    ringCaption("Label2", {240, 4920, 570, 195}, "Ring 1"),
+    ringCaption("Label3", {960, 4920, 570, 195}, "Ring 2"),
+    ringCaption("Label4", {1680, 4920, 570, 195}, "Ring 3"),
+    clickable(ringCaption("Label5", {2520, 4920, 1230, 195}, tolerance.caption)),
+    line("Line1", {480, 4800}, {1080, 4440}),
+    line("Line2", {1200, 4800}, {1320, 4440}),
+    line("Line3", {1920, 4800}, {1680, 4440}),
+    line("Line4", {2640, 4800}, {2040, 4440}),
+    shape("Shape6", {2160, 4200, 615, 135}, palette::leadWire, Border::None),
+    shape("Shape7", {360, 4200, 615, 135}, palette::leadWire, Border::None),
+    label("Label6", {120, 1080, 2535, 375}, "Geef de gewenste LEDstroom:"),
+    label("Label7", {120, 1440, 2655, 375}, "Geef de werkspanning van de LED:"),
+    label("Label8", {120, 1800, 2535, 375}, "Geef de spanning van de voeding:"),
+    label("Label9", {3600, 1080, 495, 255}, "mA", bold),
+    label("Label10", {3600, 1440, 495, 255}, "Volt", bold),
+    label("Label11", {3600, 1800, 495, 255}, "Volt", bold),
+    label("Label12", {240, 480, 4485, 195}, "Voor LEDs en andere stroomgestuurde componenten", bold,
+          true),
+    label("Label13", {4440, 2280, 1095, 255}, "Ohm", bold),
+    label("Label14", {120, 2280, 2535, 375}, "De exacte weerstand moet zijn:"),
+    label("Label15", {4440, 2640, 1095, 255}, "Ohm", bold),
+    label("Label16", {120, 2640, 3135, 375}, "De naar boven afgeronde E12 waarde is:"),
+    label("Label17", {4440, 3000, 495, 255}, "mA", bold),
+    label("Label18", {120, 3000, 3135, 375}, "De stroom bij die E12 weerstand bedraagt:"),
+    clickable(label("Label19", {4200, 4680, 1455, 615}, "Korvanti maakt het",
+                    Font{face, 12, true, true})),
+    label("Label20", {120, 3360, 3135, 375}, "Het gedissipeerd vermogen door weerstand:"),
+    label("Label21", {4440, 3360, 495, 255}, "mW", bold),
+    shape("Shape8", {1630, 4090, 45, 365}, palette::black, Border::None, false),
+    shape("Shape9", {2000, 4090, 45, 360}, tolerance.stripe, Border::None),
+    inputBox("Text1", {2760, 960, 735, 375}, 20, 1, "Label6", "Label9"),
+    inputBox("Text2", {2760, 1320, 735, 375}, 2.1, 2, "Label7", "Label10"),
+    inputBox("Text3", {2760, 1680, 735, 375}, 12, 3, "Label8", "Label11"),
+    resultBox("Text4", {3360, 2160, 975, 375}, 495, "Label14", "Label13"),
+    resultBox("Text5", {3360, 2520, 975, 375}, 560, "Label16", "Label15"),
+    resultBox("Text6", {3360, 2880, 975, 375}, 17.7, "Label18", "Label17"),
+    resultBox("Text7", {3360, 3240, 975, 375}, 175, "Label20", "Label21"),
+    Control{.name = "Command1",
+            .kind = Kind::Button,
+            .box = {4080, 1680, 1335, 375},
+            .caption = "Bereken",
+            .tabIndex = 4},
+};
+
+// A misspelt name or a gap in the Tab path fails the build, in both editions.
+constexpr bool named(std::string_view name) {
+    int found = 0;
+    for (const Control& c : controls)
+        found += c.name == name;
+    return found == 1;
+}
+
+constexpr bool consistent() {
+    int tabStops = 0;
+    for (const Control& c : controls) {
+        if (!named(c.name))
+            return false;
+        if (c.kind == Kind::TextBox && !(named(c.labelledBy) && named(c.describedBy)))
+            return false;
+        tabStops += c.tabIndex > 0;
+    }
+    for (int i = 1; i <= tabStops; ++i) {
+        int withIndex = 0;
+        for (const Control& c : controls)
+            withIndex += c.tabIndex == i;
+        if (withIndex != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(consistent());
+
+} // namespace
+
+const Window& mainWindow() {
+    static constexpr Window window{"Ringolo V1.1",
+                                   5565,
+                                   5295,
+                                   Font{face, 8.25},
+                                   FaceSubstitute{"Liberation Sans", 10.0 / 11.0},
+                                   controls};
+    return window;
+}
+
+} // namespace ringolo::controls

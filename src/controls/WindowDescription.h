@@ -1,0 +1,97 @@
+#pragma once
+
+#include "colour/Palette.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The one window, as data: every control with its place, look and initial state. Both editions
+// are built from it (the Qt window in src/window, the web page at build time), so the layout
+// is written only here. Nothing in it knows a toolkit.
+namespace ringolo::controls {
+
+enum class Kind { Label, TextBox, Button, Shape, Line };
+
+// What a shape's one-pixel border is drawn in.
+enum class Border {
+    None,
+    Fill,       // its own fill colour: no visible outline
+    WindowText, // the system's window text colour
+};
+
+struct Font {
+    std::string_view face;
+    double pointSize;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The layout was drawn for a face that free platforms lack. Its stand-in runs about a tenth
+// wider, so it is set a tenth smaller to keep every caption on its line.
+struct FaceSubstitute {
+    std::string_view face;
+    double scale;
+};
+
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+struct TwipsPoint {
+    int x, y;
+};
+
+// 15 twips make one device-independent pixel (96 dpi). Edges are converted one by one, so
+// neighbouring controls that touch in twips touch in pixels.
+inline constexpr int twipsPerPixel = 15;
+
+constexpr int pixels(int twips) {
+    return (2 * twips + twipsPerPixel) / (2 * twipsPerPixel);
+}
+
+struct PixelRect {
+    int x, y, width, height;
+};
+
+constexpr PixelRect pixels(TwipsRect r) {
+    const int x = pixels(r.left);
+    const int y = pixels(r.top);
+    return {x, y, pixels(r.left + r.width) - x, pixels(r.top + r.height) - y};
+}
+
+struct Control {
+    std::string_view name;
+    Kind kind;
+    TwipsRect box{};         // everything but lines
+    TwipsPoint from{}, to{}; // lines only
+
+    std::string_view caption{};     // labels and the button
+    std::optional<double> number{}; // text boxes: the initial value, written with formatNumber
+    std::optional<Font> font{};     // none: the window's default font
+
+    bool ownSize = false;   // labels: sized to their caption whenever it changes
+    bool clickable = false; // labels with a click handler
+
+    int typedLimit = 0; // text boxes: characters the user may type
+    bool readOnly = false;
+    int tabIndex = 0; // 1, 2, ... in Tab order; 0: not on the Tab path. 1 has the first focus.
+    std::string_view labelledBy{}, describedBy{}; // text boxes: the prompt and the unit label
+
+    colour::Colour fill{}; // shapes
+    Border border = Border::None;
+    bool visible = true;
+    std::string_view accessibleName{};
+};
+
+struct Window {
+    std::string_view caption;
+    int width, height; // client area, twips
+    Font defaultFont;
+    FaceSubstitute substitute;
+    std::span<const Control> controls; // in stacking order, back to front
+};
+
+const Window& mainWindow();
+
+} // namespace ringolo::controls

@@ -1,0 +1,279 @@
+// Writes the static site: the window's HTML and CSS generated from the description that also
+// builds the Qt window (read from ringolo.wasm, ringolo_controls()), the page's scripts, the
+// module, the font as WOFF2, the icons and the service worker with its versioned file list.
+// Usage: node build-page.mjs RINGOLO.WASM SOURCE-DIR OUTPUT-DIR
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { RingoloModule } from './ringolo-module.js';
+
+const [wasmPath, sourceDir, siteDir] = process.argv.slice(2);
+const projectDir = path.resolve(sourceDir, '../../..');
+const fontDir = '/usr/share/fonts/truetype/liberation';
+const fontLicence = '/usr/share/doc/fonts-liberation/copyright';
+
+const ringolo = await RingoloModule.load(fs.readFileSync(wasmPath));
+const window = ringolo.read(ringolo.exports.ringolo_controls());
+const byName = new Map(window.controls.map((c) => [c.name, c]));
+
+// The initial texts through formatNumber with the page's own language's decimal comma, so the
+// window shows them before the module has loaded; the page then writes them for the browser's.
+ringolo.setSeparator(',');
+
+const hex = (rgb) => '#' + rgb.toString(16).toUpperCase().padStart(6, '0');
+const escape = (text) =>
+    String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+const attributes = (pairs) =>
+    Object.entries(pairs)
+        .filter(([, v]) => v !== undefined && v !== false)
+        .map(([k, v]) => (v === true ? ` ${k}` : ` ${k}="${escape(v)}"`))
+        .join('');
+
+const ringNames = ['Shape2', 'Shape3', 'Shape4', 'Shape5'];
+const ringColours = ringNames.map((name) => byName.get(name).fill);
+const colourCode = ringolo.describe(ringColours);
+
+// ---- HTML ---------------------------------------------------------------------------------
+
+function element(c) {
+    const classes = [c.kind];
+    if (c.ownSize) classes.push('own-size');
+    if (c.clickable) classes.push('clickable');
+    const common = { id: c.name, class: classes.join(' ') };
+    switch (c.kind) {
+        case 'label': {
+            if (c.clickable)
+                return `<button${attributes({ ...common, type: 'button' })}>${escape(c.caption)}</button>`;
+            const box = window.controls.find((b) => b.labelledBy === c.name);
+            const tag = box ? 'label' : 'span';
+            return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
+        }
+        case 'textbox':
+            return `<input${attributes({
+                ...common,
+                type: 'text',
+                value: ringolo.format(c.number),
+                'data-number': c.number,
+                maxlength: c.typedLimit,
+                readonly: c.readOnly,
+                tabindex: c.readOnly ? '-1' : undefined,
+                autofocus: c.tabIndex === 1,
+                inputmode: c.readOnly ? undefined : 'decimal',
+                autocomplete: 'off',
+                spellcheck: 'false',
+                'aria-describedby': c.describedBy,
+            })}>`;
+        case 'button':
+            return `<button${attributes({ ...common, type: 'button' })}>${escape(c.caption)}</button>`;
+        case 'shape':
+            return `<div${attributes({
+                ...common,
+                title: colourCode,
+                hidden: !c.visible,
+                'data-fill': hex(c.fill),
+                ...(c.accessibleName
+                    ? { role: 'img', 'aria-label': c.accessibleName, 'aria-describedby': 'ColourCode' }
+                    : { 'aria-hidden': 'true' }),
+            })}></div>`;
+        case 'line': {
+            const [x1, y1] = c.fromPx;
+            const [x2, y2] = c.toPx;
+            const left = Math.min(x1, x2);
+            const top = Math.min(y1, y2);
+            // Pixel centres, so the one-pixel line covers the pixels the desktop's line does.
+            return (
+                `<svg${attributes({ ...common, 'aria-hidden': 'true', viewBox: `0 0 ${Math.abs(x2 - x1) + 1} ${Math.abs(y2 - y1) + 1}` })}>` +
+                `<line x1="${x1 - left + 0.5}" y1="${y1 - top + 0.5}" x2="${x2 - left + 0.5}" y2="${y2 - top + 0.5}"/></svg>`
+            );
+        }
+    }
+    throw new Error(`unknown kind ${c.kind}`);
+}
+
+function topLeft(c) {
+    return c.kind === 'line'
+        ? [Math.min(c.from[1], c.to[1]), Math.min(c.from[0], c.to[0])]
+        : [c.box[1], c.box[0]];
+}
+
+// Document order is reading and Tab order: each box stands between its prompt and its unit,
+// and the rows and the picture follow from top to bottom, left to right. The stacking order is
+// the description's and is given in the CSS.
+function readingOrder() {
+    const grouped = new Set();
+    const items = [];
+    for (const c of window.controls) {
+        if (c.kind !== 'textbox') continue;
+        const row = [byName.get(c.labelledBy), c, byName.get(c.describedBy)];
+        row.forEach((member) => grouped.add(member.name));
+        items.push(row);
+    }
+    for (const c of window.controls) if (!grouped.has(c.name)) items.push([c]);
+    const key = (row) =>
+        row.map(topLeft).reduce((a, b) => (b[0] < a[0] || (b[0] === a[0] && b[1] < a[1]) ? b : a));
+    items.sort((a, b) => {
+        const [ka, kb] = [key(a), key(b)];
+        return ka[0] - kb[0] || ka[1] - kb[1];
+    });
+    return items.flat();
+}
+
+const body = readingOrder()
+    .map((c) => '    ' + element(c))
+    .join('\n');
+
+const html = `<!doctype html>
+<html lang="nl">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
+<title>${escape(window.caption)}</title>
+<meta name="description" content="Kies de E12 voorschakelweerstand voor een LED: exacte weerstand, E12 waarde, stroom, vermogen en kleurcode.">
+<meta name="theme-color" content="#EFEFEF">
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icons/icon-192.png" type="image/png">
+<link rel="apple-touch-icon" href="icons/icon-192.png">
+<link rel="stylesheet" href="ringolo.css">
+FONT_PRELOADS
+<link rel="modulepreload" href="ringolo-module.js">
+<link rel="preload" href="ringolo.wasm" as="fetch" type="application/wasm" crossorigin>
+</head>
+<body>
+<main id="Form1" aria-label="${escape(window.caption)}">
+${body}
+    <span id="ColourCode" hidden>${escape(colourCode)}</span>
+</main>
+<dialog id="Message" aria-labelledby="MessageTitle" aria-describedby="MessageText">
+    <h2 id="MessageTitle">Ringolo</h2>
+    <p id="MessageText"></p>
+    <button type="button" id="MessageOk" autofocus>OK</button>
+</dialog>
+<script src="page.js"></script>
+</body>
+</html>
+`;
+
+// ---- CSS ----------------------------------------------------------------------------------
+
+const fonts = [
+    { file: 'LiberationSans-Regular', weight: 400, style: 'normal' },
+    { file: 'LiberationSans-Bold', weight: 700, style: 'normal' },
+    { file: 'LiberationSans-BoldItalic', weight: 700, style: 'italic' },
+];
+const scale = window.substitute.scale;
+// Every length is a number of CSS pixels times --u: one pixel, less on a narrow screen.
+const u = (n) => (n === 0 ? '0' : `calc(${n} * var(--u))`);
+// Whole pixels, as the desktop's font engine rounds them (13.5 point is 16 px there, not 16.4).
+const fontCss = (font) =>
+    `font-size: ${u(Math.round((font.pointSize * scale * 96) / 72))}; font-weight: ${font.bold ? 700 : 400}; font-style: ${font.italic ? 'italic' : 'normal'};`;
+
+const [windowWidth, windowHeight] = window.px;
+const rules = [
+    ...fonts.map(
+        (f) =>
+            `@font-face { font-family: "${window.substitute.face}"; src: url("fonts/${f.file}.woff2") format("woff2"); font-weight: ${f.weight}; font-style: ${f.style}; font-display: swap; }`,
+    ),
+    `:root { --u: min(1px, calc((100vw - 16px) / ${windowWidth})); }`,
+    // Centred on whole pixels, so that text and one-pixel edges stay as crisp as on the desktop.
+    `#Form1 { width: ${u(windowWidth)}; height: ${u(windowHeight)};` +
+        ` margin-left: max(8px, round(down, (100% - ${u(windowWidth)}) / 2, 1px));` +
+        ` margin-top: max(8px, round(down, (100dvh - ${u(windowHeight)}) / 2, 1px)); font-family: "${window.substitute.face}", sans-serif; ${fontCss(window.defaultFont)} }`,
+    `#Message { font-family: "${window.substitute.face}", sans-serif; ${fontCss(window.defaultFont)} }`,
+];
+window.controls.forEach((c, stacking) => {
+    const placed = [`z-index: ${stacking + 1};`];
+    if (c.kind === 'line') {
+        const [x1, y1] = c.fromPx;
+        const [x2, y2] = c.toPx;
+        placed.push(
+            `left: ${u(Math.min(x1, x2))}; top: ${u(Math.min(y1, y2))};`,
+            `width: ${u(Math.abs(x2 - x1) + 1)}; height: ${u(Math.abs(y2 - y1) + 1)};`,
+        );
+    } else {
+        const [x, y, w, h] = c.px;
+        placed.push(`left: ${u(x)}; top: ${u(y)};`);
+        if (!c.ownSize) placed.push(`width: ${u(w)}; height: ${u(h)};`);
+    }
+    if (c.font) placed.push(fontCss(c.font));
+    if (c.kind === 'shape') {
+        placed.push(`background: ${hex(c.fill)};`);
+        if (c.border === 'fill') placed.push(`border: ${u(1)} solid ${hex(c.fill)};`);
+        if (c.border === 'windowText') placed.push(`border: ${u(1)} solid var(--window-text);`);
+    }
+    rules.push(`#${c.name} { ${placed.join(' ')} }`);
+});
+const css = fs.readFileSync(path.join(sourceDir, 'page.css'), 'utf8') + '\n' + rules.join('\n') + '\n';
+
+// ---- Files --------------------------------------------------------------------------------
+
+fs.rmSync(siteDir, { recursive: true, force: true });
+fs.mkdirSync(path.join(siteDir, 'fonts'), { recursive: true });
+fs.mkdirSync(path.join(siteDir, 'icons'), { recursive: true });
+const write = (name, content) => fs.writeFileSync(path.join(siteDir, name), content);
+
+for (const f of fonts) {
+    // woff2_compress writes beside its input.
+    const ttf = path.join(siteDir, 'fonts', `${f.file}.ttf`);
+    fs.copyFileSync(path.join(fontDir, `${f.file}.ttf`), ttf);
+    execFileSync('woff2_compress', [ttf], { stdio: 'ignore' });
+    fs.rmSync(ttf);
+}
+fs.copyFileSync(fontLicence, path.join(siteDir, 'fonts', 'LICENSE-LiberationSans.txt'));
+
+const svg = path.join(projectDir, 'data', 'nl.ringolo.Ringolo.svg');
+for (const size of [192, 512])
+    execFileSync('rsvg-convert', ['-w', size, '-h', size, '-o', path.join(siteDir, 'icons', `icon-${size}.png`), svg].map(String));
+
+const preloads = fonts
+    .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin>`)
+    .join('\n');
+write('index.html', html.replace('FONT_PRELOADS', preloads));
+write('ringolo.css', css);
+fs.copyFileSync(wasmPath, path.join(siteDir, 'ringolo.wasm'));
+for (const script of ['page.js', 'ringolo-module.js'])
+    fs.copyFileSync(path.join(sourceDir, script), path.join(siteDir, script));
+write(
+    'manifest.webmanifest',
+    JSON.stringify(
+        {
+            name: 'Ringolo',
+            short_name: 'Ringolo',
+            description: 'E12 voorschakelweerstand calculator voor LEDs',
+            lang: 'nl',
+            start_url: './',
+            scope: './',
+            id: './',
+            display: 'standalone',
+            background_color: '#EFEFEF',
+            theme_color: '#EFEFEF',
+            icons: [192, 512].map((size) => ({
+                src: `icons/icon-${size}.png`,
+                sizes: `${size}x${size}`,
+                type: 'image/png',
+                purpose: 'any',
+            })),
+        },
+        null,
+        2,
+    ) + '\n',
+);
+
+// The service worker caches every file of the site under a name that changes with any of them.
+function filesUnder(dir) {
+    return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+        const full = path.join(dir, entry.name);
+        return entry.isDirectory() ? filesUnder(full) : [path.relative(siteDir, full)];
+    });
+}
+const files = filesUnder(siteDir).sort();
+const hash = createHash('sha256');
+for (const file of files) hash.update(file).update(fs.readFileSync(path.join(siteDir, file)));
+const version = hash.digest('hex').slice(0, 16);
+const worker = fs
+    .readFileSync(path.join(sourceDir, 'sw.js'), 'utf8')
+    .replace('__VERSION__', version)
+    .replace('__FILES__', JSON.stringify(['./', ...files]));
+write('sw.js', worker);
+console.log(`site: ${siteDir} (${files.length + 1} files, version ${version})`);

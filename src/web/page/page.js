@@ -1,0 +1,130 @@
+// The window's behaviour in the page: the three click handlers, as on the desktop. The window
+// itself is already in the HTML; the rules are in ringolo.wasm, and this file only applies what
+// they return to the controls.
+'use strict';
+
+(() => {
+    const $ = (id) => document.getElementById(id);
+
+    // Both are preloaded by the HTML; asking first lets them arrive while this script runs.
+    const moduleScript = import('./ringolo-module.js');
+    const moduleBytes = fetch('ringolo.wasm');
+
+    // The browser's language decides the decimal separator, as the locale does on the desktop.
+    // The first use of Intl costs some 20 ms, so it runs while the module compiles.
+    function decimalSeparator() {
+        try {
+            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+            return parts.find((p) => p.type === 'decimal')?.value ?? ',';
+        } catch {
+            return ',';
+        }
+    }
+
+    const boxes = [...document.querySelectorAll('#Form1 input')];
+    const inputBoxes = boxes.filter((box) => !box.readOnly);
+    const resultBoxes = boxes.filter((box) => box.readOnly);
+    const unitOf = (box) => $(box.getAttribute('aria-describedby'));
+    const inputRows = inputBoxes.map((box) => [box.labels[0], box, unitOf(box)]);
+    const resultUnits = resultBoxes.slice(0, 2).map(unitOf);
+    const shapes = [...document.querySelectorAll('#Form1 .shape')];
+    const colourCode = $('ColourCode');
+    const rings = ['Shape2', 'Shape3', 'Shape4', 'Shape5'].map($);
+    const multiplierStripe = $('Shape8');
+    const toleranceStripe = $('Shape9');
+    const toleranceCaption = $('Label5');
+    const message = $('Message');
+
+    // The build wrote the initial texts through formatNumber with a decimal comma; once the
+    // module is there it writes them with the browser's separator, where nobody typed yet.
+    const initialTexts = new Map(boxes.map((box) => [box, box.value]));
+
+    async function loadModule() {
+        const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
+        // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
+        const streams = response.headers.get('Content-Type') === 'application/wasm';
+        const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
+        const separator = decimalSeparator();
+        const ringolo = await loading;
+        ringolo.setSeparator(separator);
+        for (const box of boxes)
+            if (box.value === initialTexts.get(box)) box.value = ringolo.format(Number(box.dataset.number));
+        return ringolo;
+    }
+    const module = loadModule();
+    // Once loaded, a click runs at once, start to end, as on the desktop; before, it waits.
+    let loaded = null;
+    module.then((ringolo) => (loaded = ringolo));
+    const withModule = (handler) => () => (loaded ? handler(loaded) : module.then(handler));
+
+    const fillOf = (shape) => parseInt(shape.dataset.fill.slice(1), 16);
+    function setFill(shape, colour) {
+        if (shape.dataset.fill === colour) return;
+        shape.dataset.fill = colour;
+        shape.style.backgroundColor = colour;
+    }
+
+    // The colour code in words for screen readers, and as the picture's tooltip.
+    function describePicture(ringolo) {
+        const code = ringolo.describe(rings.map(fillOf));
+        if (colourCode.textContent === code) return;
+        colourCode.textContent = code;
+        for (const shape of shapes) shape.title = code;
+    }
+
+    // Modal, titled "Ringolo", one OK button; the window takes no input while it is open.
+    function showMessage(text) {
+        $('MessageText').textContent = text;
+        message.showModal();
+    }
+    $('MessageOk').addEventListener('click', () => message.close());
+
+    function onCalculateClicked(ringolo) {
+        const outcome = ringolo.click(inputBoxes.map((box) => box.value));
+        inputBoxes.forEach((box, i) => {
+            if (outcome.rewritten[i] !== null) box.value = outcome.rewritten[i];
+            for (const control of inputRows[i]) control.classList.toggle('red', outcome.red[i]);
+        });
+        if (!outcome.result) {
+            showMessage(outcome.message);
+            return;
+        }
+        const result = outcome.result;
+        multiplierStripe.hidden = true;
+        for (const unit of resultUnits) unit.textContent = result.unit;
+        result.rings.forEach((colour, i) => setFill(rings[i], colour));
+        if (result.stripe !== null) {
+            setFill(multiplierStripe, result.stripe);
+            multiplierStripe.hidden = false;
+        }
+        result.texts.forEach((text, i) => resultBoxes[i].value !== text && (resultBoxes[i].value = text));
+        describePicture(ringolo);
+    }
+
+    function onToleranceLabelClicked(ringolo) {
+        const look = ringolo.tolerance(fillOf(rings[3]));
+        setFill(rings[3], look.ring);
+        setFill(toleranceStripe, look.stripe);
+        toleranceCaption.textContent = look.caption;
+        describePicture(ringolo);
+    }
+
+    function onCreditLabelClicked() {
+        showMessage('Als je je LEDjes sloopt, dan is het je eigen schuld!');
+    }
+
+    $('Command1').addEventListener('click', withModule(onCalculateClicked));
+    toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
+    $('Label19').addEventListener('click', onCreditLabelClicked);
+
+    // Shown in full: the font is in, the module runs and the texts are its own.
+    Promise.all([module, document.fonts.ready]).then(() =>
+        requestAnimationFrame(() => {
+            performance.mark('ringolo-shown');
+            document.documentElement.dataset.shown = '';
+        }),
+    );
+
+    if ('serviceWorker' in navigator)
+        addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+})();

@@ -1,0 +1,27 @@
+// Lighthouse against the served page: accessibility and best practices at full marks. The phone
+// run checks accessibility only: its best-practices audit of legible font sizes asks for 12 px
+// text, while the window keeps the desktop's 10 px text and even scales down to fit a phone.
+// Usage: node --test lighthouse.test.mjs   (RINGOLO_SITE: the built site folder)
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { lighthouse, shortfalls } from './lighthouse.mjs';
+import { serve } from './site.mjs';
+
+const runs = [
+    { formFactor: 'desktop', categories: ['accessibility', 'best-practices'] },
+    { formFactor: 'mobile', categories: ['accessibility'] },
+];
+
+let server;
+before(async () => {
+    server = await serve(process.env.RINGOLO_SITE);
+});
+after(() => server?.stop());
+
+for (const run of runs) {
+    test(`Lighthouse, ${run.formFactor}`, () => {
+        const report = lighthouse(server.url, run.formFactor, run.categories);
+        for (const category of run.categories)
+            assert.equal(report.categories[category].score, 1, `${category}: ${shortfalls(report, category).join('; ')}`);
+    });
+}
