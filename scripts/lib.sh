@@ -14,7 +14,6 @@ ringolo_run_packages=(
     libfontconfig-dev
     # The window icon's pixels are rendered from its SVG at build time.
     librsvg2-bin
-    imagemagick
     qt6-wayland
     qt6-translations-l10n
 )
@@ -28,6 +27,7 @@ ringolo_test_packages=(
     xvfb
     xauth
     xdotool
+    imagemagick
     dbus-x11
     at-spi2-core
     python3-pyatspi
