@@ -196,7 +196,8 @@ for (const locale of locales) {
             assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
             const faces = await page.evaluate(() =>
                 [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight} ${f.style}`).sort());
-            assert.deepEqual(faces, ['"Liberation Sans" 400 normal', '"Liberation Sans" 700 italic', '"Liberation Sans" 700 normal']);
+            // Chromium writes the family with its quotes or without, depending on its version.
+            assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Liberation Sans 400 normal', 'Liberation Sans 700 italic', 'Liberation Sans 700 normal']);
             await page.done();
         });
 
@@ -438,9 +439,12 @@ describe('page, offline and installable', () => {
         fs.rmSync(profile, { recursive: true, force: true });
     });
 
-    test('after one visit the page loads and calculates with the server stopped', async () => {
+    test('after one visit the page loads and calculates with the server stopped', async (t) => {
         const own = await serve(siteDir);
+        // A failed check must not leave the server running: the test run would never end.
+        t.after(() => own.stop());
         const context = await browser.newContext({ locale: 'nl-NL' });
+        t.after(() => context.close());
         const page = await context.newPage();
         await page.goto(own.url);
         await page.waitForSelector('html[data-shown]');
@@ -454,7 +458,8 @@ describe('page, offline and installable', () => {
         const site = fs.readdirSync(siteDir, { recursive: true, withFileTypes: true })
             .filter((e) => e.isFile())
             .map((e) => path.relative(siteDir, path.join(e.parentPath ?? e.path, e.name)));
-        assert.deepEqual(cached.files, ['', ...site].sort());
+        // Every file but the worker's own script, which the browser keeps itself.
+        assert.deepEqual(cached.files, ['', ...site.filter((file) => file !== 'sw.js')].sort());
         await own.stop();
         await page.reload();
         await page.waitForSelector('html[data-shown]');
@@ -462,7 +467,6 @@ describe('page, offline and installable', () => {
         await page.locator('#Command1').click();
         assert.equal(await value(page, 'Text5'), '5,6');
         assert.equal(await text(page, 'Label15'), 'Kilo Ohm');
-        await context.close();
     });
 
     test('no request left the page\'s origin', () => {

@@ -261,13 +261,15 @@ write(
 );
 
 // The service worker caches every file of the site under a name that changes with any of them.
+// Not itself: the browser keeps the worker's script, and a worker left by an earlier build must
+// not count towards the version.
 function filesUnder(dir) {
     return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
         const full = path.join(dir, entry.name);
         return entry.isDirectory() ? filesUnder(full) : [path.relative(siteDir, full)];
     });
 }
-const files = filesUnder(siteDir).sort();
+const files = filesUnder(siteDir).filter((file) => file !== 'sw.js').sort();
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(fs.readFileSync(path.join(siteDir, file)));
 const version = hash.digest('hex').slice(0, 16);
