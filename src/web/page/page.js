@@ -82,7 +82,8 @@
     function onCalculateClicked(ringolo) {
         const outcome = ringolo.click(inputBoxes.map((box) => box.value));
         inputBoxes.forEach((box, i) => {
-            if (outcome.rewritten[i] !== null) box.value = outcome.rewritten[i];
+            const rewritten = outcome.rewritten[i];
+            if (rewritten !== null && box.value !== rewritten) box.value = rewritten;
             for (const control of inputRows[i]) control.classList.toggle('red', outcome.red[i]);
         });
         if (!outcome.result) {
@@ -90,13 +91,10 @@
             return;
         }
         const result = outcome.result;
-        multiplierStripe.hidden = true;
-        for (const unit of resultUnits) unit.textContent = result.unit;
+        for (const unit of resultUnits) if (unit.textContent !== result.unit) unit.textContent = result.unit;
         result.rings.forEach((colour, i) => setFill(rings[i], colour));
-        if (result.stripe !== null) {
-            setFill(multiplierStripe, result.stripe);
-            multiplierStripe.hidden = false;
-        }
+        if (result.stripe !== null) setFill(multiplierStripe, result.stripe);
+        multiplierStripe.hidden = result.stripe === null;
         result.texts.forEach((text, i) => resultBoxes[i].value !== text && (resultBoxes[i].value = text));
         describePicture(ringolo);
     }
