@@ -22,10 +22,6 @@ void appendNumber(int value) {
     output += std::to_string(value);
 }
 
-void appendBool(bool value) {
-    output += value ? "true" : "false";
-}
-
 // ,"key":
 void key(std::string_view name) {
     output += ',';
@@ -34,13 +30,7 @@ void key(std::string_view name) {
 }
 
 void appendInts(std::initializer_list<int> values) {
-    output += '[';
-    for (const int& v : values) {
-        if (&v != values.begin())
-            output += ',';
-        appendNumber(v);
-    }
-    output += ']';
+    appendJsonArray(output, values, [](int v) { appendNumber(v); });
 }
 
 void appendFont(const controls::Font& font) {
@@ -49,9 +39,9 @@ void appendFont(const controls::Font& font) {
     key("pointSize");
     appendNumber(font.pointSize);
     key("bold");
-    appendBool(font.bold);
+    appendJsonBool(output, font.bold);
     key("italic");
-    appendBool(font.italic);
+    appendJsonBool(output, font.italic);
     output += '}';
 }
 
@@ -117,13 +107,13 @@ void appendControl(const Control& c) {
     else
         output += "null";
     key("ownSize");
-    appendBool(c.ownSize);
+    appendJsonBool(output, c.ownSize);
     key("clickable");
-    appendBool(c.clickable);
+    appendJsonBool(output, c.clickable);
     key("typedLimit");
     appendNumber(c.typedLimit);
     key("readOnly");
-    appendBool(c.readOnly);
+    appendJsonBool(output, c.readOnly);
     key("tabIndex");
     appendNumber(c.tabIndex);
     key("labelledBy");
@@ -135,7 +125,7 @@ void appendControl(const Control& c) {
     key("border");
     appendJsonString(output, borderName(c.border));
     key("visible");
-    appendBool(c.visible);
+    appendJsonBool(output, c.visible);
     key("accessibleName");
     appendJsonString(output, c.accessibleName);
     output += '}';
@@ -169,12 +159,7 @@ std::size_t ringolo_controls() {
     appendNumber(window.substitute.scale);
     output += '}';
     key("controls");
-    output += '[';
-    for (const Control& c : window.controls) {
-        if (&c != window.controls.data())
-            output += ',';
-        appendControl(c);
-    }
-    output += "]}";
+    appendJsonArray(output, window.controls, appendControl);
+    output += '}';
     return output.size();
 }

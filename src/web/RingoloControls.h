@@ -10,7 +10,7 @@ extern "C" {
 // The description as one JSON document, controls in stacking order (back to front):
 //   {"caption":"Ringolo V1.1","width":5565,"height":5295,"twipsPerPixel":15,"px":[371,353],
 //    "defaultFont":{"face":"MS Sans Serif","pointSize":8.25,"bold":false,"italic":false},
-//    "substitute":{"face":"Liberation Sans","scale":0.9090909090909091},
+//    "substitute":{"face":"Liberation Sans","scale":0.909090909090909},
 //    "controls":[{"name":"Shape1","kind":"shape","box":[960,4080,1215,375],
 //                 "px":[64,272,81,25], ... }, ...]}
 // Lines carry "from" and "to" (twips) and "fromPx" and "toPx" instead of a box; colours are

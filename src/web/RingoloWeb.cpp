@@ -23,8 +23,6 @@ std::string decimalSeparator = ",";
 
 std::size_t answer() { return output.size(); }
 
-void appendBool(bool value) { output += value ? "true" : "false"; }
-
 void appendColour(colour::Colour colour)
 {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
@@ -48,21 +46,15 @@ void appendResult(const calc::ResistorResult& result)
 {
     output += "{\"unit\":";
     appendJsonString(output, result.unitText);
-    output += ",\"texts\":[";
-    for (std::size_t i = 0; i < result.texts.size(); ++i) {
-        if (i > 0)
-            output += ',';
-        appendJsonString(output, result.texts[i]);
-    }
+    output += ",\"texts\":";
+    appendJsonArray(output, result.texts,
+                    [](const std::string& text) { appendJsonString(output, text); });
     const colour::DigitRings digits = colour::digitRingsFor(result.e12Mantissa);
     const colour::MultiplierRing multiplier = colour::multiplierRingFor(result.ringThreeExponent);
-    output += "],\"rings\":[";
-    appendColour(digits.ringOne);
-    output += ',';
-    appendColour(digits.ringTwo);
-    output += ',';
-    appendColour(multiplier.ring);
-    output += "],\"stripe\":";
+    output += ",\"rings\":";
+    appendJsonArray(output, std::array{digits.ringOne, digits.ringTwo, multiplier.ring},
+                    appendColour);
+    output += ",\"stripe\":";
     if (multiplier.stripe)
         appendColour(*multiplier.stripe);
     else
@@ -113,22 +105,16 @@ std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
     const calc::ClickOutcome outcome = calc::calculateClick(texts, decimalSeparator);
 
     output.clear();
-    output += "{\"rewritten\":[";
-    for (std::size_t i = 0; i < outcome.input.rows.size(); ++i) {
-        if (i > 0)
-            output += ',';
-        if (const auto& text = outcome.input.rows[i].rewrittenText)
-            appendJsonString(output, *text);
+    output += "{\"rewritten\":";
+    appendJsonArray(output, outcome.input.rows, [](const calc::InputRow& row) {
+        if (row.rewrittenText)
+            appendJsonString(output, *row.rewrittenText);
         else
             output += "null";
-    }
-    output += "],\"red\":[";
-    for (std::size_t i = 0; i < outcome.rowRed.size(); ++i) {
-        if (i > 0)
-            output += ',';
-        appendBool(outcome.rowRed[i]);
-    }
-    output += "],\"message\":";
+    });
+    output += ",\"red\":";
+    appendJsonArray(output, outcome.rowRed, [](bool red) { appendJsonBool(output, red); });
+    output += ",\"message\":";
     appendJsonString(output, outcome.message);
     output += ",\"result\":";
     if (outcome.result)

@@ -9,9 +9,9 @@
 // locale up themselves. Behaviour starts only in the three click handlers; the controls' texts
 // and colours are the only state between clicks.
 //
-// Controls are value members, raised into the description's stacking order. Where each control stands, how it looks and how it starts are not
-// written here: they come from the window's description (src/controls), which the web page is
-// generated from as well.
+// Controls are value members, raised into the description's stacking order. Where each control
+// stands, how it looks and how it starts are not written here: they come from the window's
+// description (src/controls), which the web page is generated from as well.
 
 #include "window/ClickableLabel.h"
 #include "window/InputBox.h"

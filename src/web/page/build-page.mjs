@@ -30,6 +30,18 @@ const attributes = (pairs) =>
         .map(([k, v]) => (v === true ? ` ${k}` : ` ${k}="${escape(v)}"`))
         .join('');
 
+// A line's box in pixels, and its ends inside that box: one pixel wide and high at least.
+function lineBox(c) {
+    const [x1, y1] = c.fromPx;
+    const [x2, y2] = c.toPx;
+    const left = Math.min(x1, x2);
+    const top = Math.min(y1, y2);
+    return {
+        left, top, width: Math.abs(x2 - x1) + 1, height: Math.abs(y2 - y1) + 1,
+        from: [x1 - left, y1 - top], to: [x2 - left, y2 - top],
+    };
+}
+
 const ringNames = ['Shape2', 'Shape3', 'Shape4', 'Shape5'];
 const ringColours = ringNames.map((name) => byName.get(name).fill);
 const colourCode = ringolo.describe(ringColours);
@@ -77,14 +89,11 @@ function element(c) {
                     : { 'aria-hidden': 'true' }),
             })}></div>`;
         case 'line': {
-            const [x1, y1] = c.fromPx;
-            const [x2, y2] = c.toPx;
-            const left = Math.min(x1, x2);
-            const top = Math.min(y1, y2);
+            const { width, height, from, to } = lineBox(c);
             // Pixel centres, so the one-pixel line covers the pixels the desktop's line does.
             return (
-                `<svg${attributes({ ...common, 'aria-hidden': 'true', viewBox: `0 0 ${Math.abs(x2 - x1) + 1} ${Math.abs(y2 - y1) + 1}` })}>` +
-                `<line x1="${x1 - left + 0.5}" y1="${y1 - top + 0.5}" x2="${x2 - left + 0.5}" y2="${y2 - top + 0.5}"/></svg>`
+                `<svg${attributes({ ...common, 'aria-hidden': 'true', viewBox: `0 0 ${width} ${height}` })}>` +
+                `<line x1="${from[0] + 0.5}" y1="${from[1] + 0.5}" x2="${to[0] + 0.5}" y2="${to[1] + 0.5}"/></svg>`
             );
         }
     }
@@ -185,12 +194,8 @@ const rules = [
 window.controls.forEach((c, stacking) => {
     const placed = [`z-index: ${stacking + 1};`];
     if (c.kind === 'line') {
-        const [x1, y1] = c.fromPx;
-        const [x2, y2] = c.toPx;
-        placed.push(
-            `left: ${u(Math.min(x1, x2))}; top: ${u(Math.min(y1, y2))};`,
-            `width: ${u(Math.abs(x2 - x1) + 1)}; height: ${u(Math.abs(y2 - y1) + 1)};`,
-        );
+        const { left, top, width, height } = lineBox(c);
+        placed.push(`left: ${u(left)}; top: ${u(top)};`, `width: ${u(width)}; height: ${u(height)};`);
     } else {
         const [x, y, w, h] = c.px;
         placed.push(`left: ${u(x)}; top: ${u(y)};`);
