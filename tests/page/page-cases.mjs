@@ -98,6 +98,27 @@ const refusals = [
       red: [false, false, false], message: 'Fout opgetreden, te kleine weerstand' },
 ];
 
+// Clicks made while the module is still on its way: the window takes no input until the first
+// has run, on the boxes as they were when it was clicked, and no message opens in between.
+const heldClicks = [
+    { name: 'a refusal, then a corrected box and the credit caption', boxes: ['20', '12', '12'],
+      then: async (page) => {
+          await page.type('Text2', '2');
+          await page.click('Label19');
+          await page.click('Command1');
+      },
+      inputs: ['20', '12', '12'], message: refusedMessage, red: [false, true, true], results: ['495', '560', '17,7', '175'] },
+    { name: 'a calculation, then the credit caption', boxes: ['2', '2', '12'],
+      then: async (page) => {
+          await page.click('Label19');
+          await page.click('Command1');
+      },
+      inputs: ['2', '2', '12'], message: null, red: [false, false, false], results: ['5', '5,6', '1,78', '17,8'] },
+];
+
+// Wherever the message box is clicked, OK keeps the keyboard.
+const messageSpots = [['its text', 'MessageText'], ['its title', 'MessageTitle'], ['its margin', 'Message', { dx: 3, dy: 3 }]];
+
 export const cases = [
     {
         name: 'initial state',
@@ -313,6 +334,122 @@ export const cases = [
             await page.focus('Command1');
             await page.press(' ');
             assert.equal(await page.value('Text4'), localised('4,95', locale));
+        },
+    },
+    ...heldClicks.map((h) => ({
+        name: `before the module: ${h.name}`,
+        held: true,
+        async run(page, locale) {
+            await page.evaluate((texts) => texts.forEach((t, i) => (document.getElementById(`Text${i + 1}`).value = t)),
+                h.boxes.map((t) => localised(t, locale)));
+            await page.click('Command1');
+            await h.then(page);
+            assert.equal(await messageShown(page), null, 'nothing opens before the module is there');
+            page.release();
+            await page.waitFor(() => 'shown' in document.documentElement.dataset);
+            const shown = await messageShown(page);
+            assert.equal(shown?.text ?? null, h.message);
+            for (let i = 0; i < 3; ++i) {
+                assert.equal(await page.value(inputs[i]), localised(h.inputs[i], locale));
+                assert.equal(await page.isRed(inputs[i]), h.red[i]);
+            }
+            if (shown) await closeMessage(page);
+            assert.equal(await messageShown(page), null, 'one message at most');
+            assert.deepEqual(await currentResults(page), h.results.map((t) => localised(t, locale)));
+        },
+    })),
+    {
+        name: 'Enter on Bereken does nothing, even held down; Space calculates',
+        async run(page) {
+            await page.type('Text2', '12'); // a calculation would show a message
+            await page.focus('Command1');
+            for (let repeat = 0; repeat < 5; ++repeat) await page.keyDown('Enter');
+            await page.keyUp('Enter');
+            assert.equal(await messageShown(page), null);
+            assert.equal(await page.isRed('Text2'), false);
+            await page.press(' ');
+            assert.equal((await messageShown(page))?.text, refusedMessage);
+            await page.press('Enter');
+            assert.equal(await messageShown(page), null);
+            await page.type('Text2', '2');
+            await page.focus('Command1');
+            await page.press(' ');
+            assert.equal(await page.value('Text4'), '500');
+            assert.equal(await page.focused(), 'Command1');
+        },
+    },
+    {
+        name: 'OK keeps the keyboard wherever the message box is clicked',
+        async run(page) {
+            for (const [where, id, at] of messageSpots) {
+                for (const key of ['Enter', ' ', 'Escape']) {
+                    await page.click('Label19');
+                    await page.click(id, at);
+                    assert.equal(await page.focused(), 'MessageOk', `after a click on ${where}`);
+                    await page.press(key);
+                    assert.equal(await messageShown(page), null, `${JSON.stringify(key)} after a click on ${where}`);
+                }
+            }
+        },
+    },
+    {
+        name: 'Korvanti maakt het: lines as on the desktop, never scrolls, whole focus mark',
+        async run(page) {
+            const lineTops = () =>
+                page.evaluate(() => {
+                    const range = document.createRange();
+                    range.selectNodeContents(document.getElementById('Label19'));
+                    return [...new Set([...range.getClientRects()].map((r) => Math.round(r.top)))];
+                });
+            const [first, second] = await lineTops();
+            assert.equal(second - first, 18, 'the desktop sets its two lines 18 px apart');
+            const form = await page.box('Form1');
+            await page.click('Label19', { dx: 90, dy: 38 }); // near the corner past the window's edge
+            await page.press('Escape');
+            // Whatever else brings the caption into view (a selecting drag, find in page) must not
+            // scroll the window either; scrollIntoView stands in for them.
+            await page.evaluate(() => document.getElementById('Label19').scrollIntoView({ block: 'end', inline: 'end' }));
+            assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.getElementById('Form1').scrollLeft, document.getElementById('Form1').scrollTop]), [0, 0, 0, 0]);
+            assert.deepEqual(await page.box('Form1'), form);
+            await page.focus('Command1');
+            await page.press('Tab');
+            assert.equal(await page.focused(), 'Label19');
+            // The dotted mark, read back from the screen: on each side, on the box's edge or just
+            // outside it, and inside the window.
+            const caption = await page.box('Label19');
+            const [left, top] = [Math.ceil(caption.x), Math.ceil(caption.y)];
+            const right = Math.min(Math.floor(caption.x + caption.width), form.x + form.width) - 1;
+            const bottom = Math.min(Math.floor(caption.y + caption.height), form.y + form.height) - 1;
+            const shown = ([x, y]) => x >= form.x && y >= form.y && x < form.x + form.width && y < form.y + form.height;
+            const lines = [];
+            for (const d of [0, 1]) {
+                const across = (y) => Array.from({ length: right - left + 1 }, (_, i) => [left + i, y]);
+                const down = (x) => Array.from({ length: bottom - top + 1 }, (_, i) => [x, top + i]);
+                lines.push(['top', across(top - d)], ['bottom', across(bottom + d)], ['left', down(left - d)], ['right', down(right + d)]);
+            }
+            const painted = await page.paintedColours(lines.flatMap(([, points]) => points));
+            const marked = { left: false, top: false, right: false, bottom: false };
+            for (const [side, points] of lines) {
+                const dark = painted.splice(0, points.length).filter((c, i) => shown(points[i]) && parseInt(c.slice(1, 3), 16) < 128);
+                marked[side] ||= dark.length >= points.length / 4;
+            }
+            assert.deepEqual(marked, { left: true, top: true, right: true, bottom: true });
+        },
+    },
+    {
+        name: 'every file of the page is fetched once',
+        async run(page) {
+            // The icons are the browser's own business: its tab and home screen fetch them as they like.
+            const files = (await page.fetched()).map((url) => new URL(url).pathname).filter((file) => !file.endsWith('.png'));
+            assert.deepEqual(files.filter((file, i) => files.indexOf(file) !== i), []);
+            assert.ok(files.some((file) => file.endsWith('/ringolo.wasm')));
+        },
+    },
+    {
+        name: 'the cursor starts at the end of the current box',
+        async run(page) {
+            await page.typeText('5');
+            assert.equal(await page.value('Text1'), '205');
         },
     },
     {
