@@ -39,9 +39,15 @@ async function open(browser, c) {
         await raw.close();
         await held?.stop();
     };
-    await page.goto(site.url);
-    if (held) await page.waitFor(() => document.getElementById('Command1') !== null);
-    else await page.waitFor(() => 'shown' in document.documentElement.dataset);
+    try {
+        await page.goto(site.url);
+        if (held) await page.waitFor(() => document.getElementById('Command1') !== null);
+        else await page.waitFor(() => 'shown' in document.documentElement.dataset);
+    } catch (error) {
+        // WebKitWebDriver runs one session at a time: a page left open would fail every later case.
+        await page.close();
+        throw error;
+    }
     return page;
 }
 
@@ -54,7 +60,7 @@ for (const locale of locales) {
         after(() => browser?.close());
         for (const c of cases) {
             const why = c.skip?.[engine];
-            test(c.name, why ? { skip: why } : {}, async () => {
+            test(c.name, why ? { skip: why } : { timeout: 120_000 }, async () => {
                 const page = await open(browser, c);
                 try {
                     await c.run(page, locale);

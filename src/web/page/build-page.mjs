@@ -147,7 +147,6 @@ const html = `<!doctype html>
 <link rel="stylesheet" href="ringolo.css">
 FONT_PRELOADS
 <link rel="modulepreload" href="ringolo-module.js">
-<script src="page.js" async></script>
 </head>
 <body>
 <main id="Form1" aria-label="${escape(window.caption)}">
@@ -159,6 +158,7 @@ ${body}
     <p id="MessageText"></p>
     <button type="button" id="MessageOk" autofocus>OK</button>
 </dialog>
+<script src="page.js"></script>
 </body>
 </html>
 `;

@@ -6,9 +6,8 @@
 (() => {
     const $ = (id) => document.getElementById(id);
 
-    // This script runs as soon as it has arrived, before the document is parsed, so the module
-    // is on its way as early as a preload would have it, and is fetched only once (WebKit never
-    // hands a preloaded response to fetch()).
+    // Asked for first, so they arrive while this script runs. The module is not preloaded by the
+    // HTML: WebKit never hands a preloaded response to fetch() and would fetch it twice.
     const moduleScript = import('./ringolo-module.js');
     const moduleBytes = fetch('ringolo.wasm');
 
@@ -23,144 +22,136 @@
         }
     }
 
-    // The controls are in the document once it is parsed.
-    function whenParsed(run) {
-        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
-        else run();
+    const boxes = [...document.querySelectorAll('#Form1 input')];
+    const inputBoxes = boxes.filter((box) => !box.readOnly);
+    const resultBoxes = boxes.filter((box) => box.readOnly);
+    const unitOf = (box) => $(box.getAttribute('aria-describedby'));
+    const inputRows = inputBoxes.map((box) => [box.labels[0], box, unitOf(box)]);
+    const resultUnits = resultBoxes.slice(0, 2).map(unitOf);
+    const shapes = [...document.querySelectorAll('#Form1 .shape')];
+    const colourCode = $('ColourCode');
+    const rings = ['Shape2', 'Shape3', 'Shape4', 'Shape5'].map($);
+    const multiplierStripe = $('Shape8');
+    const toleranceStripe = $('Shape9');
+    const toleranceCaption = $('Label5');
+    const message = $('Message');
+
+    // The build wrote the initial texts through formatNumber with a decimal comma; once the
+    // module is there it writes them with the browser's separator, where nobody typed yet.
+    const initialTexts = new Map(boxes.map((box) => [box, box.value]));
+
+    // The first box has the focus with the cursor after its text, as on the desktop.
+    const first = document.querySelector('#Form1 input[autofocus]');
+    first.focus();
+    first.setSelectionRange(first.value.length, first.value.length);
+
+    async function loadModule() {
+        const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
+        // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
+        const streams = response.headers.get('Content-Type') === 'application/wasm';
+        const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
+        const separator = decimalSeparator();
+        const ringolo = await loading;
+        ringolo.setSeparator(separator);
+        for (const box of boxes)
+            if (box.value === initialTexts.get(box)) box.value = ringolo.format(Number(box.dataset.number));
+        return ringolo;
+    }
+    const module = loadModule();
+    // Once loaded, a click runs at once, start to end, as on the desktop. Before, the window
+    // takes no input until the module is there and the click has run, as the desktop's takes
+    // none while a click runs: so it runs once, on the boxes as they were clicked, and no other
+    // click (a message's, a second calculation's) comes between.
+    let loaded = null;
+    module.then((ringolo) => (loaded = ringolo));
+    const form = $('Form1');
+    function withModule(handler) {
+        return () => {
+            if (loaded) return handler(loaded);
+            if (form.inert) return;
+            const focused = document.activeElement;
+            form.inert = true;
+            module.then((ringolo) => {
+                form.inert = false;
+                focused?.focus();
+                handler(ringolo);
+            });
+        };
     }
 
-    whenParsed(() => {
-        const boxes = [...document.querySelectorAll('#Form1 input')];
-        const inputBoxes = boxes.filter((box) => !box.readOnly);
-        const resultBoxes = boxes.filter((box) => box.readOnly);
-        const unitOf = (box) => $(box.getAttribute('aria-describedby'));
-        const inputRows = inputBoxes.map((box) => [box.labels[0], box, unitOf(box)]);
-        const resultUnits = resultBoxes.slice(0, 2).map(unitOf);
-        const shapes = [...document.querySelectorAll('#Form1 .shape')];
-        const colourCode = $('ColourCode');
-        const rings = ['Shape2', 'Shape3', 'Shape4', 'Shape5'].map($);
-        const multiplierStripe = $('Shape8');
-        const toleranceStripe = $('Shape9');
-        const toleranceCaption = $('Label5');
-        const message = $('Message');
+    const fillOf = (shape) => parseInt(shape.dataset.fill.slice(1), 16);
+    function setFill(shape, colour) {
+        if (shape.dataset.fill === colour) return;
+        shape.dataset.fill = colour;
+        shape.style.backgroundColor = colour;
+    }
 
-        // The build wrote the initial texts through formatNumber with a decimal comma; once the
-        // module is there it writes them with the browser's separator, where nobody typed yet.
-        const initialTexts = new Map(boxes.map((box) => [box, box.value]));
+    // The colour code in words for screen readers, and as the picture's tooltip.
+    function describePicture(ringolo) {
+        const code = ringolo.describe(rings.map(fillOf));
+        if (colourCode.textContent === code) return;
+        colourCode.textContent = code;
+        for (const shape of shapes) shape.title = code;
+    }
 
-        // The first box has the focus with the cursor after its text, as on the desktop.
-        const first = document.querySelector('#Form1 input[autofocus]');
-        first.focus();
-        first.setSelectionRange(first.value.length, first.value.length);
+    // Modal, titled "Ringolo", one OK button; the window takes no input while it is open.
+    function showMessage(text) {
+        $('MessageText').textContent = text;
+        message.showModal();
+    }
+    const ok = $('MessageOk');
+    ok.addEventListener('click', () => message.close());
+    // OK stays the default button wherever the box is clicked, so Enter and Space still close it.
+    message.addEventListener('mousedown', (event) => event.target !== ok && event.preventDefault());
 
-        async function loadModule() {
-            const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
-            // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
-            const streams = response.headers.get('Content-Type') === 'application/wasm';
-            const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
-            const separator = decimalSeparator();
-            const ringolo = await loading;
-            ringolo.setSeparator(separator);
-            for (const box of boxes)
-                if (box.value === initialTexts.get(box)) box.value = ringolo.format(Number(box.dataset.number));
-            return ringolo;
+    function onCalculateClicked(ringolo) {
+        const outcome = ringolo.click(inputBoxes.map((box) => box.value));
+        inputBoxes.forEach((box, i) => {
+            const rewritten = outcome.rewritten[i];
+            if (rewritten !== null && box.value !== rewritten) box.value = rewritten;
+            for (const control of inputRows[i]) control.classList.toggle('red', outcome.red[i]);
+        });
+        if (!outcome.result) {
+            showMessage(outcome.message);
+            return;
         }
-        const module = loadModule();
-        // Once loaded, a click runs at once, start to end, as on the desktop. Before, the window
-        // takes no input until the module is there and the click has run, as the desktop's takes
-        // none while a click runs: so it runs once, on the boxes as they were clicked, and no other
-        // click (a message's, a second calculation's) comes between.
-        let loaded = null;
-        module.then((ringolo) => (loaded = ringolo));
-        const form = $('Form1');
-        function withModule(handler) {
-            return () => {
-                if (loaded) return handler(loaded);
-                if (form.inert) return;
-                const focused = document.activeElement;
-                form.inert = true;
-                module.then((ringolo) => {
-                    form.inert = false;
-                    focused?.focus();
-                    handler(ringolo);
-                });
-            };
-        }
+        const result = outcome.result;
+        for (const unit of resultUnits) if (unit.textContent !== result.unit) unit.textContent = result.unit;
+        result.rings.forEach((colour, i) => setFill(rings[i], colour));
+        if (result.stripe !== null) setFill(multiplierStripe, result.stripe);
+        multiplierStripe.hidden = result.stripe === null;
+        result.texts.forEach((text, i) => resultBoxes[i].value !== text && (resultBoxes[i].value = text));
+        describePicture(ringolo);
+    }
 
-        const fillOf = (shape) => parseInt(shape.dataset.fill.slice(1), 16);
-        function setFill(shape, colour) {
-            if (shape.dataset.fill === colour) return;
-            shape.dataset.fill = colour;
-            shape.style.backgroundColor = colour;
-        }
+    function onToleranceLabelClicked(ringolo) {
+        const look = ringolo.tolerance(fillOf(rings[3]));
+        setFill(rings[3], look.ring);
+        setFill(toleranceStripe, look.stripe);
+        toleranceCaption.textContent = look.caption;
+        describePicture(ringolo);
+    }
 
-        // The colour code in words for screen readers, and as the picture's tooltip.
-        function describePicture(ringolo) {
-            const code = ringolo.describe(rings.map(fillOf));
-            if (colourCode.textContent === code) return;
-            colourCode.textContent = code;
-            for (const shape of shapes) shape.title = code;
-        }
+    const creditCaption = $('Label19');
+    function onCreditLabelClicked() {
+        showMessage(creditCaption.dataset.message);
+    }
 
-        // Modal, titled "Ringolo", one OK button; the window takes no input while it is open.
-        function showMessage(text) {
-            $('MessageText').textContent = text;
-            message.showModal();
-        }
-        const ok = $('MessageOk');
-        ok.addEventListener('click', () => message.close());
-        // OK stays the default button wherever the box is clicked, so Enter and Space still close it.
-        message.addEventListener('mousedown', (event) => event.target !== ok && event.preventDefault());
+    const calculate = $('Command1');
+    calculate.addEventListener('click', withModule(onCalculateClicked));
+    // The desktop's button is neither default nor auto-default: Enter does nothing on it.
+    calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
+    toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
+    creditCaption.addEventListener('click', onCreditLabelClicked);
 
-        function onCalculateClicked(ringolo) {
-            const outcome = ringolo.click(inputBoxes.map((box) => box.value));
-            inputBoxes.forEach((box, i) => {
-                const rewritten = outcome.rewritten[i];
-                if (rewritten !== null && box.value !== rewritten) box.value = rewritten;
-                for (const control of inputRows[i]) control.classList.toggle('red', outcome.red[i]);
-            });
-            if (!outcome.result) {
-                showMessage(outcome.message);
-                return;
-            }
-            const result = outcome.result;
-            for (const unit of resultUnits) if (unit.textContent !== result.unit) unit.textContent = result.unit;
-            result.rings.forEach((colour, i) => setFill(rings[i], colour));
-            if (result.stripe !== null) setFill(multiplierStripe, result.stripe);
-            multiplierStripe.hidden = result.stripe === null;
-            result.texts.forEach((text, i) => resultBoxes[i].value !== text && (resultBoxes[i].value = text));
-            describePicture(ringolo);
-        }
+    // Shown in full: the font is in, the module runs and the texts are its own.
+    Promise.all([module, document.fonts.ready]).then(() =>
+        requestAnimationFrame(() => {
+            performance.mark('ringolo-shown');
+            document.documentElement.dataset.shown = '';
+        }),
+    );
 
-        function onToleranceLabelClicked(ringolo) {
-            const look = ringolo.tolerance(fillOf(rings[3]));
-            setFill(rings[3], look.ring);
-            setFill(toleranceStripe, look.stripe);
-            toleranceCaption.textContent = look.caption;
-            describePicture(ringolo);
-        }
-
-        const creditCaption = $('Label19');
-        function onCreditLabelClicked() {
-            showMessage(creditCaption.dataset.message);
-        }
-
-        const calculate = $('Command1');
-        calculate.addEventListener('click', withModule(onCalculateClicked));
-        // The desktop's button is neither default nor auto-default: Enter does nothing on it.
-        calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
-        toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
-        creditCaption.addEventListener('click', onCreditLabelClicked);
-
-        // Shown in full: the font is in, the module runs and the texts are its own.
-        Promise.all([module, document.fonts.ready]).then(() =>
-            requestAnimationFrame(() => {
-                performance.mark('ringolo-shown');
-                document.documentElement.dataset.shown = '';
-            }),
-        );
-
-        if ('serviceWorker' in navigator)
-            addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
-    });
+    if ('serviceWorker' in navigator)
+        addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
 })();

@@ -39,10 +39,12 @@ export async function start(locale) {
     const stopped = new Promise((resolve) => driver.on('exit', resolve));
     const base = `http://127.0.0.1:${port}`;
     async function call(method, where, body) {
+        // A browser that stops answering fails the case instead of hanging the run.
         const response = await fetch(base + where, {
             method,
             headers: { 'content-type': 'application/json' },
             body: body && JSON.stringify(body),
+            signal: AbortSignal.timeout(30_000),
         });
         const answer = await response.json();
         if (!response.ok) throw new Error(`WebDriver ${where}: ${JSON.stringify(answer.value)}`);
