@@ -41,8 +41,12 @@ ringolo_test_packages=(
     qt6ct
     lintian
     man-db
-    # The web page in a real browser.
+    # The web page in three engines: Chromium, Firefox ESR and WebKitGTK (its WebDriver
+    # server and MiniBrowser), and the locale sources WebKitGTK's languages are compiled from.
     chromium
+    firefox-esr
+    webkit2gtk-driver
+    locales
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
 command -v npm >/dev/null || ringolo_test_packages+=(npm)

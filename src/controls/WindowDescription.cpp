@@ -68,8 +68,9 @@ constexpr Control line(std::string_view name, TwipsPoint from, TwipsPoint to) {
     return {.name = name, .kind = Kind::Line, .from = from, .to = to};
 }
 
-constexpr Control clickable(Control c) {
+constexpr Control clickable(Control c, std::string_view message = {}) {
     c.clickable = true;
+    c.message = message;
     return c;
 }
 
@@ -113,7 +114,8 @@ constexpr std::array controls{
     label("Label17", {4440, 3000, 495, 255}, "mA", bold),
     label("Label18", {120, 3000, 3135, 375}, "De stroom bij die E12 weerstand bedraagt:"),
     clickable(label("Label19", {4200, 4680, 1455, 615}, "Korvanti maakt het",
-                    Font{face, 12, true, true})),
+                    Font{face, 12, true, true}),
+              "Als je je LEDjes sloopt, dan is het je eigen schuld!"),
     label("Label20", {120, 3360, 3135, 375}, "Het gedissipeerd vermogen door weerstand:"),
     label("Label21", {4440, 3360, 495, 255}, "mW", bold),
     shape("Shape8", {1630, 4090, 45, 365}, palette::black, Border::None, false),
@@ -164,6 +166,7 @@ static_assert(consistent());
 
 const Window& mainWindow() {
     static constexpr Window window{"Ringolo V1.1",
+                                   "Ringolo",
                                    5565,
                                    5295,
                                    Font{face, 8.25},

@@ -72,6 +72,7 @@ struct Control {
 
     bool ownSize = false;   // labels: sized to their caption whenever it changes
     bool clickable = false; // labels with a click handler
+    std::string_view message{}; // clickable labels: the message box a click opens, if any
 
     int typedLimit = 0; // text boxes: characters the user may type
     bool readOnly = false;
@@ -86,6 +87,7 @@ struct Control {
 
 struct Window {
     std::string_view caption;
+    std::string_view messageTitle; // every message box's title
     int width, height; // client area, twips
     Font defaultFont;
     FaceSubstitute substitute;

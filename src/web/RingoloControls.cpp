@@ -106,6 +106,8 @@ void appendControl(const Control& c) {
         appendFont(*c.font);
     else
         output += "null";
+    key("message");
+    appendJsonString(output, c.message);
     key("ownSize");
     appendJsonBool(output, c.ownSize);
     key("clickable");
@@ -142,6 +144,8 @@ std::size_t ringolo_controls() {
     output.clear();
     output += "{\"caption\":";
     appendJsonString(output, window.caption);
+    key("messageTitle");
+    appendJsonString(output, window.messageTitle);
     key("width");
     appendNumber(window.width);
     key("height");

@@ -24,7 +24,6 @@
 namespace ringolo::window {
 namespace {
 
-const QString applicationTitle = QStringLiteral("Ringolo");
 const QColor red(0xFF, 0x00, 0x00);
 
 QString fromUtf8(std::string_view text)
@@ -229,7 +228,7 @@ void Form1::setCaption(QLabel& label, const QString& caption)
 void Form1::showMessage(const QString& text)
 {
     QMessageBox box(this);
-    box.setWindowTitle(applicationTitle);
+    box.setWindowTitle(fromUtf8(controls::mainWindow().messageTitle));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -313,7 +312,9 @@ void Form1::onCreditLabelClicked()
 {
     if (blockedByModalWindow(*this))
         return;
-    showMessage(QStringLiteral("Als je je LEDjes sloopt, dan is het je eigen schuld!"));
+    const auto& described = controls::mainWindow().controls;
+    const auto credit = std::ranges::find(described, std::string_view("Label19"), &controls::Control::name);
+    showMessage(fromUtf8(credit->message));
 }
 
 void Form1::hideMultiplierStripe() { Shape8.hide(); }

@@ -56,7 +56,7 @@ function element(c) {
     switch (c.kind) {
         case 'label': {
             if (c.clickable)
-                return `<button${attributes({ ...common, type: 'button' })}>${escape(c.caption)}</button>`;
+                return `<button${attributes({ ...common, type: 'button', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
             const tag = box ? 'label' : 'span';
             return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
@@ -147,7 +147,6 @@ const html = `<!doctype html>
 <link rel="stylesheet" href="ringolo.css">
 FONT_PRELOADS
 <link rel="modulepreload" href="ringolo-module.js">
-<link rel="preload" href="ringolo.wasm" as="fetch" type="application/wasm" crossorigin>
 </head>
 <body>
 <main id="Form1" aria-label="${escape(window.caption)}">
@@ -155,7 +154,7 @@ ${body}
     <span id="ColourCode" hidden>${escape(colourCode)}</span>
 </main>
 <dialog id="Message" aria-labelledby="MessageTitle" aria-describedby="MessageText">
-    <h2 id="MessageTitle">Ringolo</h2>
+    <h2 id="MessageTitle">${escape(window.messageTitle)}</h2>
     <p id="MessageText"></p>
     <button type="button" id="MessageOk" autofocus>OK</button>
 </dialog>
@@ -176,7 +175,15 @@ const scale = window.substitute.scale;
 const u = (n) => (n === 0 ? '0' : `calc(${n} * var(--u))`);
 // Whole pixels, as the desktop's font engine rounds them (13.5 point is 16 px there, not 16.4).
 const fontCss = (font) =>
-    `font-size: ${u(Math.round((font.pointSize * scale * 96) / 72))}; font-weight: ${font.bold ? 700 : 400}; font-style: ${font.italic ? 'italic' : 'normal'};`;
+    `font-size: ${u(fontPx(font))}; font-weight: ${font.bold ? 700 : 400}; font-style: ${font.italic ? 'italic' : 'normal'};`;
+
+const fontPx = (font) => Math.round((font.pointSize * scale * 96) / 72);
+// The lines of a caption that wraps stand as far apart as on the desktop: ascent and descent each
+// rounded up to whole pixels, as FreeType hands them to the toolkit, whose line gap then adds
+// nothing (Liberation Sans's figures, in units of its 2048 em). Single lines keep the browser's
+// own line height, where the desktop's position is already matched.
+const lineSpacing = (px) => Math.ceil((px * 1854) / 2048) + Math.ceil((px * 434) / 2048);
+const wraps = (c) => c.kind === 'label' && !c.ownSize && c.px[3] >= 2 * lineSpacing(fontPx(c.font ?? window.defaultFont));
 
 const [windowWidth, windowHeight] = window.px;
 const rules = [
@@ -200,8 +207,14 @@ window.controls.forEach((c, stacking) => {
         const [x, y, w, h] = c.px;
         placed.push(`left: ${u(x)}; top: ${u(y)};`);
         if (!c.ownSize) placed.push(`width: ${u(w)}; height: ${u(h)};`);
+        if (c.clickable && !c.ownSize) {
+            const [pastRight, pastBottom] = [x + w - windowWidth, y + h - windowHeight];
+            if (pastRight > 0) placed.push(`--past-right: ${u(pastRight)};`);
+            if (pastBottom > 0) placed.push(`--past-bottom: ${u(pastBottom)};`);
+        }
     }
     if (c.font) placed.push(fontCss(c.font));
+    if (wraps(c)) placed.push(`line-height: ${u(lineSpacing(fontPx(c.font ?? window.defaultFont)))};`);
     if (c.kind === 'shape') {
         placed.push(`background: ${hex(c.fill)};`);
         if (c.border === 'fill') placed.push(`border: ${u(1)} solid ${hex(c.fill)};`);

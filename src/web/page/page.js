@@ -6,7 +6,8 @@
 (() => {
     const $ = (id) => document.getElementById(id);
 
-    // Both are preloaded by the HTML; asking first lets them arrive while this script runs.
+    // Asked for first, so they arrive while this script runs. The module is not preloaded by the
+    // HTML: WebKit never hands a preloaded response to fetch() and would fetch it twice.
     const moduleScript = import('./ringolo-module.js');
     const moduleBytes = fetch('ringolo.wasm');
 
@@ -39,6 +40,11 @@
     // module is there it writes them with the browser's separator, where nobody typed yet.
     const initialTexts = new Map(boxes.map((box) => [box, box.value]));
 
+    // The first box has the focus with the cursor after its text, as on the desktop.
+    const first = document.querySelector('#Form1 input[autofocus]');
+    first.focus();
+    first.setSelectionRange(first.value.length, first.value.length);
+
     async function loadModule() {
         const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
         // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
@@ -52,10 +58,26 @@
         return ringolo;
     }
     const module = loadModule();
-    // Once loaded, a click runs at once, start to end, as on the desktop; before, it waits.
+    // Once loaded, a click runs at once, start to end, as on the desktop. Before, the window
+    // takes no input until the module is there and the click has run, as the desktop's takes
+    // none while a click runs: so it runs once, on the boxes as they were clicked, and no other
+    // click (a message's, a second calculation's) comes between.
     let loaded = null;
     module.then((ringolo) => (loaded = ringolo));
-    const withModule = (handler) => () => (loaded ? handler(loaded) : module.then(handler));
+    const form = $('Form1');
+    function withModule(handler) {
+        return () => {
+            if (loaded) return handler(loaded);
+            if (form.inert) return;
+            const focused = document.activeElement;
+            form.inert = true;
+            module.then((ringolo) => {
+                form.inert = false;
+                focused?.focus();
+                handler(ringolo);
+            });
+        };
+    }
 
     const fillOf = (shape) => parseInt(shape.dataset.fill.slice(1), 16);
     function setFill(shape, colour) {
@@ -77,7 +99,10 @@
         $('MessageText').textContent = text;
         message.showModal();
     }
-    $('MessageOk').addEventListener('click', () => message.close());
+    const ok = $('MessageOk');
+    ok.addEventListener('click', () => message.close());
+    // OK stays the default button wherever the box is clicked, so Enter and Space still close it.
+    message.addEventListener('mousedown', (event) => event.target !== ok && event.preventDefault());
 
     function onCalculateClicked(ringolo) {
         const outcome = ringolo.click(inputBoxes.map((box) => box.value));
@@ -107,13 +132,17 @@
         describePicture(ringolo);
     }
 
+    const creditCaption = $('Label19');
     function onCreditLabelClicked() {
-        showMessage('Als je je LEDjes sloopt, dan is het je eigen schuld!');
+        showMessage(creditCaption.dataset.message);
     }
 
-    $('Command1').addEventListener('click', withModule(onCalculateClicked));
+    const calculate = $('Command1');
+    calculate.addEventListener('click', withModule(onCalculateClicked));
+    // The desktop's button is neither default nor auto-default: Enter does nothing on it.
+    calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
-    $('Label19').addEventListener('click', onCreditLabelClicked);
+    creditCaption.addEventListener('click', onCreditLabelClicked);
 
     // Shown in full: the font is in, the module runs and the texts are its own.
     Promise.all([module, document.fonts.ready]).then(() =>

@@ -1,0 +1,74 @@
+// Runs a table of page cases in one engine, under a Dutch and an English browser.
+// Usage: node --test cases.test.mjs
+//   RINGOLO_SITE: the built site folder; RINGOLO_ENGINE: chromium, firefox or webkit;
+//   RINGOLO_CASES: the table's file here (page-cases.mjs unless told).
+// A table exports `cases`: { name, run(page, locale), viewport?, held?, skip?: { engine: why } }.
+// `held` opens the page with the module held back; `run` gets `release()` to let it come.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { withHelpers } from './driver.mjs';
+import { holdingModule } from './held.mjs';
+import { serve } from './site.mjs';
+
+const siteDir = process.env.RINGOLO_SITE;
+const engine = process.env.RINGOLO_ENGINE ?? 'chromium';
+const table = process.env.RINGOLO_CASES ?? 'page-cases.mjs';
+assert.ok(siteDir, 'RINGOLO_SITE names the built site');
+const { start } = await import(`./engines/${engine}.mjs`);
+const { cases } = await import(`./${table}`);
+
+const locales = [
+    { name: 'nl', locale: 'nl-NL', separator: ',' },
+    { name: 'en', locale: 'en-US', separator: '.' },
+];
+
+let server;
+before(async () => {
+    server = await serve(siteDir);
+});
+after(() => server?.stop());
+
+async function open(browser, c) {
+    const held = c.held ? await holdingModule(server.url) : null;
+    const site = held ?? server;
+    const raw = await browser.open({ viewport: c.viewport ?? { width: 800, height: 600 } });
+    const page = withHelpers(raw, { engine, origin: site.origin });
+    page.url = site.url;
+    page.release = () => held?.release();
+    page.close = async () => {
+        await raw.close();
+        await held?.stop();
+    };
+    try {
+        await page.goto(site.url);
+        if (held) await page.waitFor(() => document.getElementById('Command1') !== null);
+        else await page.waitFor(() => 'shown' in document.documentElement.dataset);
+    } catch (error) {
+        // WebKitWebDriver runs one session at a time: a page left open would fail every later case.
+        await page.close();
+        throw error;
+    }
+    return page;
+}
+
+for (const locale of locales) {
+    describe(`${table.replace('.mjs', '')}, ${engine}, ${locale.name}`, () => {
+        let browser;
+        before(async () => {
+            browser = await start(locale);
+        });
+        after(() => browser?.close());
+        for (const c of cases) {
+            const why = c.skip?.[engine];
+            test(c.name, why ? { skip: why } : { timeout: 120_000 }, async () => {
+                const page = await open(browser, c);
+                try {
+                    await c.run(page, locale);
+                    await page.checkClean();
+                } finally {
+                    await page.close();
+                }
+            });
+        }
+    });
+}

@@ -1,0 +1,75 @@
+// What only Chromium's automation can check: installability (through the DevTools protocol) and
+// a reload with the server stopped after one visit (the service worker's cache).
+// Usage: node --test chromium.test.mjs   (RINGOLO_SITE: the built site folder)
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, launchPersistent, serve } from './site.mjs';
+
+const siteDir = process.env.RINGOLO_SITE;
+assert.ok(siteDir, 'RINGOLO_SITE names the built site');
+
+let server;
+let browser;
+before(async () => {
+    server = await serve(siteDir);
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+describe('page, offline and installable', () => {
+    test('Chromium reports no installability errors', async () => {
+        // A profile of its own: Chromium installs nothing from an incognito one.
+        const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-profile-'));
+        const context = await launchPersistent(profile);
+        const page = context.pages()[0] ?? (await context.newPage());
+        await page.goto(server.url);
+        await page.waitForSelector('html[data-shown]');
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cdp = await context.newCDPSession(page);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = await (await page.request.get(new URL('manifest.webmanifest', server.url).href)).json();
+        assert.equal(manifest.name, 'Ringolo');
+        assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
+        await context.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    });
+
+    test('after one visit the page loads and calculates with the server stopped', async (t) => {
+        const own = await serve(siteDir);
+        // A failed check must not leave the server running: the test run would never end.
+        t.after(() => own.stop());
+        const context = await browser.newContext({ locale: 'nl-NL' });
+        t.after(() => context.close());
+        const page = await context.newPage();
+        await page.goto(own.url);
+        await page.waitForSelector('html[data-shown]');
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cached = await page.evaluate(async () => {
+            const names = await caches.keys();
+            const cache = await caches.open(names[0]);
+            return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort() };
+        });
+        assert.match(cached.names.join(), /^ringolo-[0-9a-f]{16}$/);
+        const site = fs.readdirSync(siteDir, { recursive: true, withFileTypes: true })
+            .filter((e) => e.isFile())
+            .map((e) => path.relative(siteDir, path.join(e.parentPath ?? e.path, e.name)));
+        // Every file but the worker's own script, which the browser keeps itself.
+        assert.deepEqual(cached.files, ['', ...site.filter((file) => file !== 'sw.js')].sort());
+        await own.stop();
+        await page.reload();
+        await page.waitForSelector('html[data-shown]');
+        for (const [id, typed] of [['Text1', '2'], ['Text2', '2'], ['Text3', '12']]) {
+            await page.locator(`#${id}`).fill(typed);
+        }
+        await page.locator('#Command1').click();
+        assert.equal(await page.locator('#Text5').inputValue(), '5,6');
+        assert.equal(await page.locator('#Label15').textContent(), 'Kilo Ohm');
+    });
+});

@@ -1,0 +1,43 @@
+// Debian's Firefox ESR through puppeteer-core over WebDriver BiDi, in a window on a private
+// Xvfb: headless, it reports no focus under automation and keys never press a button. The
+// language is a preference of the profile, so each language has a browser of its own; a fresh
+// browser context per case.
+import puppeteer from 'puppeteer-core';
+import { startXvfb } from '../xvfb.mjs';
+
+export async function start(locale) {
+    const x = await startXvfb();
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: false,
+        env: { ...process.env, DISPLAY: x.display, MOZ_ENABLE_WAYLAND: '0', WAYLAND_DISPLAY: '' },
+        extraPrefsFirefox: { 'intl.accept_languages': locale.locale },
+    });
+    return {
+        async open({ viewport }) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            await page.setViewport(viewport);
+            const problems = [];
+            page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+            page.on('pageerror', (error) => problems.push(error.message));
+            return {
+                problems,
+                goto: (url) => page.goto(url),
+                reload: () => page.reload(),
+                evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+                mouseClick: (x, y) => page.mouse.click(x, y),
+                keyDown: (key) => page.keyboard.down(key),
+                keyUp: (key) => page.keyboard.up(key),
+                typeText: (text) => page.keyboard.type(text),
+                screenshot: async () => Buffer.from(await page.screenshot()),
+                close: () => context.close(),
+            };
+        },
+        async close() {
+            await browser.close();
+            await x.stop();
+        },
+    };
+}

@@ -1,0 +1,112 @@
+// Debian's WebKitGTK: MiniBrowser through WebKitWebDriver, a W3C WebDriver server, in a window on
+// a private Xvfb. WebKitGTK takes the browser's language from the C locale, so each language has
+// a driver of its own, started under that locale compiled into a folder of the test's own. A
+// fresh session, and so a fresh browser, per case. Classic WebDriver reports no console
+// messages, so the cases cannot check for console errors here.
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { startXvfb } from '../xvfb.mjs';
+
+const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const keyCodes = {
+    Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', End: '\uE010',
+    Home: '\uE011', Control: '\uE009', Shift: '\uE008', ArrowLeft: '\uE012', ArrowRight: '\uE014',
+};
+const webdriverKey = (key) => keyCodes[key] ?? key;
+
+function freePort() {
+    return new Promise((resolve) => {
+        const probe = net.createServer().listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+export async function start(locale) {
+    const posix = `${locale.locale.replace('-', '_')}.UTF-8`;
+    const locales = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-locales-'));
+    execFileSync('localedef', ['-i', posix.replace('.UTF-8', ''), '-f', 'UTF-8', path.join(locales, posix)]);
+    const x = await startXvfb();
+    const port = await freePort();
+    const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+        stdio: 'ignore',
+        env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11' },
+    });
+    const stopped = new Promise((resolve) => driver.on('exit', resolve));
+    const base = `http://127.0.0.1:${port}`;
+    async function call(method, where, body) {
+        // A browser that stops answering fails the case instead of hanging the run.
+        const response = await fetch(base + where, {
+            method,
+            headers: { 'content-type': 'application/json' },
+            body: body && JSON.stringify(body),
+            signal: AbortSignal.timeout(30_000),
+        });
+        const answer = await response.json();
+        if (!response.ok) throw new Error(`WebDriver ${where}: ${JSON.stringify(answer.value)}`);
+        return answer.value;
+    }
+    for (let i = 0; ; ++i) {
+        try {
+            await call('GET', '/status');
+            break;
+        } catch (error) {
+            if (i > 100) throw error;
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+    return {
+        async open({ viewport }) {
+            const { sessionId } = await call('POST', '/session', {
+                capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } },
+            });
+            const session = (method, where, body) => call(method, `/session/${sessionId}${where}`, body);
+            const evaluate = (fn, ...args) =>
+                session('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments)`, args });
+            const keys = (actions) => session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+            // The window's frame takes part of its size: size it so the viewport is as asked.
+            const outer = await session('GET', '/window/rect');
+            const [innerWidth, innerHeight] = await evaluate(() => [innerWidth, innerHeight]);
+            await session('POST', '/window/rect', {
+                width: viewport.width + outer.width - innerWidth,
+                height: viewport.height + outer.height - innerHeight,
+            });
+            return {
+                problems: [],
+                goto: (url) => session('POST', '/url', { url }),
+                reload: () => session('POST', '/refresh', {}),
+                evaluate,
+                mouseClick: (x, y) =>
+                    session('POST', '/actions', {
+                        actions: [{
+                            type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+                            actions: [
+                                { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 },
+                                { type: 'pointerDown', button: 0 },
+                                { type: 'pointerUp', button: 0 },
+                            ],
+                        }],
+                    }),
+                // A chord in one sequence: the driver need not keep keys down between calls.
+                press: (chord) =>
+                    keys([...chord.map((k) => ({ type: 'keyDown', value: webdriverKey(k) })),
+                          ...chord.reverse().map((k) => ({ type: 'keyUp', value: webdriverKey(k) }))]),
+                keyDown: (key) => keys([{ type: 'keyDown', value: webdriverKey(key) }]),
+                keyUp: (key) => keys([{ type: 'keyUp', value: webdriverKey(key) }]),
+                typeText: (text) => keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+                screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
+                close: () => session('DELETE', ''),
+            };
+        },
+        async close() {
+            driver.kill();
+            await stopped;
+            await x.stop();
+            fs.rmSync(locales, { recursive: true, force: true });
+        },
+    };
+}

@@ -1,0 +1,30 @@
+// A server in front of the site that holds the module back until told, so a case can act on the
+// page before the module has loaded. Everything else passes through unchanged.
+import http from 'node:http';
+
+export async function holdingModule(siteUrl) {
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    const proxy = http.createServer(async (request, response) => {
+        if (new URL(request.url, siteUrl).pathname.endsWith('/ringolo.wasm')) await released;
+        const upstream = await fetch(new URL(request.url.slice(1), siteUrl), { headers: { accept: request.headers.accept ?? '*/*' } });
+        const headers = {};
+        // fetch has undone any compression, so neither encoding nor length is passed on.
+        for (const name of ['content-type', 'last-modified'])
+            if (upstream.headers.has(name)) headers[name] = upstream.headers.get(name);
+        response.writeHead(upstream.status, headers);
+        response.end(Buffer.from(await upstream.arrayBuffer()));
+    });
+    await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${proxy.address().port}`;
+    return {
+        url: `${origin}/`,
+        origin,
+        release,
+        stop: () => {
+            release();
+            proxy.closeAllConnections();
+            return new Promise((resolve) => proxy.close(resolve));
+        },
+    };
+}
