@@ -41,6 +41,7 @@
 
     async function loadModule() {
         const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
+        if (!response.ok) throw new Error(`ringolo.wasm: ${response.status}`);
         // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
         const streams = response.headers.get('Content-Type') === 'application/wasm';
         const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
@@ -53,9 +54,20 @@
     }
     const module = loadModule();
     // Once loaded, a click runs at once, start to end, as on the desktop; before, it waits.
+    // Without the module (not found, broken, blocked) the page cannot calculate: the results the
+    // build wrote go, so they never stand beside other inputs, and a click says why.
     let loaded = null;
-    module.then((ringolo) => (loaded = ringolo));
-    const withModule = (handler) => () => (loaded ? handler(loaded) : module.then(handler));
+    let unavailable = false;
+    module.then(
+        (ringolo) => (loaded = ringolo),
+        () => {
+            unavailable = true;
+            for (const box of resultBoxes) box.value = '';
+        },
+    );
+    const sayUnavailable = () => showMessage(message.dataset.moduleUnavailable);
+    const withModule = (handler) => () =>
+        loaded ? handler(loaded) : unavailable ? sayUnavailable() : module.then(handler, sayUnavailable);
 
     const fillOf = (shape) => parseInt(shape.dataset.fill.slice(1), 16);
     function setFill(shape, colour) {
