@@ -95,3 +95,44 @@ export function launch() {
 export function launchPersistent(profileDir) {
     return chromium.launchPersistentContext(profileDir, { ...options, locale: 'nl-NL' });
 }
+
+// Debian's nginx-light with deploy/nginx-ringolo.conf, unprivileged, in the foreground, under a
+// scratch prefix: the other server a host may run, with the same headers.
+export async function serveNginx(siteDir, { port } = {}) {
+    port ??= await freePort();
+    const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-nginx-'));
+    // nginx opens its default log under the prefix before it reads the configuration.
+    fs.mkdirSync(path.join(prefix, 'logs'));
+    const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map((n) => `    ${n}_temp_path ${path.join(prefix, n)};`);
+    fs.writeFileSync(
+        path.join(prefix, 'nginx.conf'),
+        [
+            'load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;',
+            'daemon off;',
+            'master_process off;',
+            `pid ${path.join(prefix, 'nginx.pid')};`,
+            'error_log stderr error;',
+            'events { worker_connections 64; }',
+            'http {',
+            '    include /etc/nginx/mime.types;',
+            '    default_type application/octet-stream;',
+            '    access_log off;',
+            ...temp,
+            '    server {',
+            `        listen 127.0.0.1:${port};`,
+            `        root ${path.resolve(siteDir)};`,
+            `        include ${path.join(deployDir, 'nginx-ringolo.conf')};`,
+            '    }',
+            '}',
+            '',
+        ].join('\n'),
+    );
+    const server = await startServer('nginx', ['-p', prefix, '-c', path.join(prefix, 'nginx.conf')], { port });
+    return {
+        ...server,
+        async stop() {
+            await server.stop();
+            fs.rmSync(prefix, { recursive: true, force: true });
+        },
+    };
+}
