@@ -9,11 +9,13 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir] = process.argv.slice(2);
-const projectDir = path.resolve(sourceDir, '../../..');
+// The project from this script's place, so a build of other page sources still finds the tools.
+const projectDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const fontDir = '/usr/share/fonts/truetype/liberation';
 const fontLicence = '/usr/share/doc/fonts-liberation/copyright';
 
