@@ -25,7 +25,8 @@ options.glyph_names = False
 # FontForge's timestamps describe the original file, not this one.
 options.drop_tables += ["FFTM"]
 
-font = TTFont(source)
+# The original's timestamp, not the build's: the same sources make the same bytes, and the same name.
+font = TTFont(source, recalcTimestamp=False)
 subsetter = subset.Subsetter(options)
 subsetter.populate(unicodes=subset.parse_unicodes(unicodes))
 subsetter.subset(font)

@@ -137,6 +137,13 @@ async function arrives(context, url, expected) {
     assert.equal(seen.at(-1), expected, `visits after the deploy showed ${seen.join(', ')}`);
 }
 
+test('the same sources build the same files, under the same names', () => {
+    const again = path.join(scratch, 'again');
+    execFileSync(process.execPath, [path.join(pageSources, 'build-page.mjs'), path.resolve(siteDir, '../ringolo.wasm'), pageSources, again], { stdio: 'ignore' });
+    assert.deepEqual(filesUnder(again).sort(), [...A.files].sort());
+    for (const file of A.files) assert.ok(fs.readFileSync(path.join(again, file)).equals(fs.readFileSync(path.join(siteDir, file))), file);
+});
+
 describe('a release reaches a returning visitor', () => {
     test('a plain release arrives by the second visit, and every visit calculates', async (t) => {
         const host = await Host.open(t);
