@@ -4,6 +4,7 @@
 // performance score.
 // Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS]
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
@@ -118,11 +119,15 @@ const transfers = [];
 // The worker's own script is fetched by the browser, outside both timelines: the same request
 // once more, as a browser asks for it.
 {
-    const response = await fetch(server.url + 'sw.js', { headers: { 'Accept-Encoding': 'br, gzip' } });
-    const raw = (await response.arrayBuffer()).byteLength;
-    const encoded = Number(response.headers.get('Content-Length'));
-    const headers = [...response.headers].reduce((n, [k, v]) => n + k.length + v.length + 4, 17);
-    transfers.push({ file: 'sw.js', by: 'browser', raw, encoded, sent: encoded + headers });
+    const { headers, body } = await new Promise((resolve, reject) =>
+        http.get(server.url + 'sw.js', { headers: { 'Accept-Encoding': 'br, gzip' } }, (response) => {
+            const chunks = [];
+            response.on('data', (c) => chunks.push(c));
+            response.on('end', () => resolve({ headers: response.rawHeaders, body: Buffer.concat(chunks) }));
+        }).on('error', reject));
+    const raw = fs.statSync(path.join(served, 'sw.js')).size;
+    const headerBytes = headers.reduce((n, h) => n + h.length + 2, 19);
+    transfers.push({ file: 'sw.js', by: 'browser', raw, encoded: body.length, sent: body.length + headerBytes });
 }
 await browser.close();
 

@@ -45,13 +45,14 @@
         // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
         const streams = response.headers.get('Content-Type') === 'application/wasm';
         const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
-        const separator = decimalSeparator();
         const ringolo = await loading;
         ringolo.setSeparator(separator);
         for (const box of boxes)
             if (box.value === initialTexts.get(box)) box.value = ringolo.format(Number(box.dataset.number));
         return ringolo;
     }
+    // While the module's bytes arrive and compile.
+    const separator = decimalSeparator();
     const module = loadModule();
     // Once loaded, a click runs at once, start to end, as on the desktop; before, it waits.
     // Without the module (not found, broken, blocked) the page cannot calculate: the results the
@@ -127,8 +128,10 @@
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
     $('Label19').addEventListener('click', onCreditLabelClicked);
 
-    // Shown in full: the font is in, the module runs and the texts are its own.
-    Promise.all([module, document.fonts.ready]).then(() =>
+    // Shown in full: the faces are in and the texts are final. Those the build wrote with its
+    // comma are, where the browser's separator is a comma too; elsewhere the module rewrites them.
+    // Showing needs nothing more; a click before the module is there waits for it.
+    Promise.all([separator === ',' ? null : module, document.fonts.ready]).then(() =>
         requestAnimationFrame(() => {
             performance.mark('ringolo-shown');
             document.documentElement.dataset.shown = '';

@@ -78,17 +78,14 @@ self.addEventListener('activate', (event) => {
 // The page itself answers for its folder and its index.html.
 const page = new Set([self.registration.scope, self.registration.scope + 'index.html']);
 
+// One lookup in this release's cache, which it neither opens nor creates.
 async function answer(request, navigation) {
-    if (await caches.has(CACHE)) {
-        const cache = await caches.open(CACHE);
-        const url = new URL(request.url);
-        url.search = '';
-        url.hash = '';
-        const key = navigation && page.has(url.href) ? './' : request;
-        const cached = await cache.match(key, { ignoreSearch: true, ignoreVary: true });
-        if (cached) return cached;
-    }
-    return fetch(request);
+    const url = new URL(request.url);
+    url.search = '';
+    url.hash = '';
+    const key = navigation && page.has(url.href) ? new URL('./', location).href : request;
+    const cached = await caches.match(key, { cacheName: CACHE, ignoreSearch: true, ignoreVary: true });
+    return cached ?? fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {
