@@ -99,8 +99,8 @@ async function settle(page) {
 }
 
 // One visit: the page must calculate, and show one release whole. Returns the release's name.
-async function visit(context, url) {
-    const page = await context.newPage();
+async function visit(browser, url) {
+    const page = await browser.context.newPage();
     try {
         await page.goto(url);
         await page.waitForSelector('html[data-shown]', { timeout: 10_000 });
@@ -123,17 +123,22 @@ async function visit(context, url) {
     }
 }
 
+// A browser with a profile of its own; restart() closes it and starts it again on that profile.
 async function visitor(t) {
     const profile = fs.mkdtempSync(path.join(scratch, 'profile-'));
-    const context = await launchPersistent(profile);
-    t.after(() => context.close());
-    return context;
+    const browser = { context: await launchPersistent(profile) };
+    browser.restart = async () => {
+        await browser.context.close();
+        browser.context = await launchPersistent(profile);
+    };
+    t.after(() => browser.context.close());
+    return browser;
 }
 
 // The visits after a deploy until `expected` shows, at most two.
-async function arrives(context, url, expected) {
-    const seen = [await visit(context, url)];
-    if (seen[0] !== expected) seen.push(await visit(context, url));
+async function arrives(browser, url, expected) {
+    const seen = [await visit(browser, url)];
+    if (seen[0] !== expected) seen.push(await visit(browser, url));
     assert.equal(seen.at(-1), expected, `visits after the deploy showed ${seen.join(', ')}`);
 }
 
@@ -171,6 +176,8 @@ describe('a release reaches a returning visitor', () => {
             const file = fault.file(B);
             host.answer(file, fault.content(fs.readFileSync(path.join(B.dir, file))));
             for (let i = 0; i < 3; i++) assert.equal(await visit(context, host.url), 'A');
+            await context.restart();
+            assert.equal(await visit(context, host.url), 'A', 'after a browser restart');
             await host.stop();
             assert.equal(await visit(context, host.url), 'A', 'offline');
             await host.start();
@@ -208,7 +215,7 @@ describe('a release reaches a returning visitor', () => {
         const context = await visitor(t);
         host.deploy(A);
         await visit(context, host.url);
-        const page = await context.newPage();
+        const page = await context.context.newPage();
         await page.goto(host.url);
         const deleted = await page.evaluate(async () => {
             const names = (await caches.keys()).filter((n) => n.startsWith('ringolo '));
@@ -232,7 +239,7 @@ describe('a release reaches a returning visitor', () => {
         const two = `${host.url}two/`;
         assert.equal(await visit(context, one), 'A');
         assert.equal(await visit(context, two), 'A');
-        const other = await context.newPage();
+        const other = await context.context.newPage();
         await other.goto(`${host.url}other.html`);
         await other.evaluate(async () => (await caches.open('another-app')).put('/kept', new Response('kept')));
         host.deploy(B, { under: 'one' });
@@ -264,14 +271,15 @@ describe('a release reaches a returning visitor', () => {
             req.pipe(upstream);
         });
         await new Promise((r) => proxy.listen(proxyPort, '127.0.0.1', r));
-        t.after(() => new Promise((r) => proxy.close(r)));
+        // The browser may still hold connections open: close them, not wait for them.
+        t.after(() => new Promise((r) => proxy.close(r) && proxy.closeAllConnections()));
         const context = await visitor(t);
         assert.equal(await visit(context, `http://127.0.0.1:${proxyPort}/`), 'A');
         const bodies = answered.filter(([, status]) => status === 200).map(([url]) => url);
         const twice = bodies.filter((url, i) => bodies.indexOf(url) !== i);
         assert.deepEqual(twice, [], `moved more than once: ${twice.join(', ')}`);
         // The worker holds the whole release all the same.
-        const page = await context.newPage();
+        const page = await context.context.newPage();
         await page.goto(`http://127.0.0.1:${proxyPort}/`);
         const cached = await page.evaluate(async () => {
             const name = (await caches.keys()).find((n) => n.startsWith('ringolo '));

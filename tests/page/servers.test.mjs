@@ -100,7 +100,7 @@ for (const [name, start] of [['Caddy', serve], ['nginx', serveNginx]]) {
                 res.end(`<!doctype html><title>framer</title><iframe id="f" src="${server.url}" width="500" height="450"></iframe>`);
             });
             await new Promise((r) => framer.listen(port, '127.0.0.1', r));
-            t.after(() => new Promise((r) => framer.close(r)));
+            t.after(() => new Promise((r) => framer.close(r) && framer.closeAllConnections()));
             const browser = await launch();
             t.after(() => browser.close());
             const page = await browser.newPage();
