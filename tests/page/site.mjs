@@ -40,11 +40,15 @@ async function answering(port, exited) {
 // Starts `command` (a server of `siteDir` on `port`) and waits until it answers.
 export async function startServer(command, args, { port, env = {}, cwd } = {}) {
     const server = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...env }, cwd });
+    // A test or benchmark that fails half-way must not leave its server running.
+    const orphaned = () => server.kill('SIGTERM');
+    process.on('exit', orphaned);
     const exited = { log: '' };
     server.stderr.on('data', (chunk) => (exited.log = (exited.log + chunk).slice(-4000)));
     const stopped = new Promise((resolve) =>
         server.on('exit', (code, signal) => {
             exited.code = code ?? signal;
+            process.off('exit', orphaned);
             resolve();
         }),
     );
