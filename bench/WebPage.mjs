@@ -1,10 +1,12 @@
-// The web page in Debian's Chromium: load to the window fully shown against a floor page,
-// one click in the page, the first visit's transfer size, and Lighthouse's performance score.
+// The web page in Debian's Chromium, served by the project's own server (Caddy on
+// deploy/Caddyfile): load to the window fully shown against a floor page, first and returning
+// visit; one click in the page; the first visit's transfer as sent, file by file; Lighthouse's
+// performance score.
 // Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS]
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
 
@@ -23,8 +25,10 @@ fs.cpSync(siteDir, served, { recursive: true });
 fs.writeFileSync(path.join(served, 'floor.html'), `<!doctype html>
 <html lang="nl"><head><meta charset="utf-8"><title>Floor</title></head>
 <body><div style="width:371px;height:353px;margin:8px auto;background:#EFEFEF"><span>Ringolo</span></div>
-<script>requestAnimationFrame(() => performance.mark('ringolo-shown'));</script></body></html>
+<script src="floor.js"></script></body></html>
 `);
+// A script of its own: the server's policy allows no inline script.
+fs.writeFileSync(path.join(served, 'floor.js'), "requestAnimationFrame(() => performance.mark('ringolo-shown'));\n");
 
 const server = await serve(served);
 const browser = await launch();
@@ -33,22 +37,30 @@ const row = (figure, ours, floor, unit) =>
     rows.push([figure, `${ours.toFixed(2)} ${unit}`, floor === null ? '' : `${floor.toFixed(2)} ${unit}`,
                floor === null ? '' : (ours / floor).toFixed(2)]);
 
-// A first visit each time: a fresh profile, nothing cached, no service worker yet.
-async function loadTime(page) {
-    const context = await browser.newContext({ locale: 'nl-NL' });
-    const tab = await context.newPage();
+// A first visit in a fresh profile (nothing cached, no service worker yet), then a returning
+// visit in the same profile: the page's from its worker, the floor's from the HTTP cache.
+async function shownAt(tab, page) {
     await tab.goto(server.url + page);
     const shown = await tab.waitForFunction(() => performance.getEntriesByName('ringolo-shown')[0]?.startTime);
-    const ms = await shown.jsonValue();
+    return shown.jsonValue();
+}
+async function loadTimes(page) {
+    const context = await browser.newContext({ locale: 'nl-NL' });
+    const tab = await context.newPage();
+    const first = await shownAt(tab, page);
+    if (page === '') await tab.evaluate(() => navigator.serviceWorker.ready);
+    const returning = await shownAt(tab, page);
     await context.close();
-    return ms;
+    return { first, returning };
 }
 const times = { page: [], floor: [] };
 for (let i = 0; i < runs; ++i) {
-    times.page.push(await loadTime(''));
-    times.floor.push(await loadTime('floor.html'));
+    times.page.push(await loadTimes(''));
+    times.floor.push(await loadTimes('floor.html'));
 }
-row(`load to window fully shown, first visit (median of ${runs})`, median(times.page), median(times.floor), 'ms');
+for (const visit of ['first', 'returning'])
+    row(`load to window fully shown, ${visit} visit (median of ${runs})`,
+        median(times.page.map((t) => t[visit])), median(times.floor.map((t) => t[visit])), 'ms');
 
 // One click: the handler from start to end (the module's answer applied to every control), and
 // click to the next painted frame.
@@ -86,23 +98,36 @@ row(`load to window fully shown, first visit (median of ${runs})`, median(times.
     await context.close();
 }
 
-// Every response of a first visit, as a static host sends it compressed (fonts, module and
-// icons are counted as they are where compressing them gains nothing).
+// Every response of a first visit as the server sent it: the browser's own figures of the
+// page's requests and of its worker's (which the HTTP cache answers for the hashed files).
+const transfers = [];
 {
     const context = await browser.newContext({ locale: 'nl-NL' });
     const tab = await context.newPage();
-    const bodies = [];
-    tab.on('response', (response) => bodies.push(response.body().catch(() => Buffer.alloc(0))));
     await tab.goto(server.url);
     await tab.waitForSelector('html[data-shown]');
     await tab.evaluate(() => navigator.serviceWorker.ready);
     await tab.waitForTimeout(500);
-    const all = await Promise.all(bodies);
-    const size = (compress) => all.reduce((sum, b) => sum + Math.min(b.length, compress(b).length), 0) / 1024;
-    row(`first visit, ${all.length} responses, raw`, size((b) => b), null, 'KiB');
-    row('first visit, gzip -9', size((b) => zlib.gzipSync(b, { level: 9 })), null, 'KiB');
-    row('first visit, brotli', size((b) => zlib.brotliCompressSync(b)), null, 'KiB');
+    const entries = () => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .map((e) => ({ name: e.name, raw: e.decodedBodySize, encoded: e.encodedBodySize, sent: e.transferSize }));
+    const worker = context.serviceWorkers()[0];
+    const fromWorker = worker ? await worker.evaluate(entries) : [];
+    for (const [by, list] of [['page', await tab.evaluate(entries)], ['worker', fromWorker]])
+        for (const e of list) transfers.push({ ...e, by, file: new URL(e.name).pathname.slice(1) || '(index.html)' });
     await context.close();
+}
+// The worker's own script is fetched by the browser, outside both timelines: the same request
+// once more, as a browser asks for it.
+{
+    const { headers, body } = await new Promise((resolve, reject) =>
+        http.get(server.url + 'sw.js', { headers: { 'Accept-Encoding': 'br, gzip' } }, (response) => {
+            const chunks = [];
+            response.on('data', (c) => chunks.push(c));
+            response.on('end', () => resolve({ headers: response.rawHeaders, body: Buffer.concat(chunks) }));
+        }).on('error', reject));
+    const raw = fs.statSync(path.join(served, 'sw.js')).size;
+    const headerBytes = headers.reduce((n, h) => n + h.length + 2, 19);
+    transfers.push({ file: 'sw.js', by: 'browser', raw, encoded: body.length, sent: body.length + headerBytes });
 }
 await browser.close();
 
@@ -112,6 +137,20 @@ for (const formFactor of ['desktop', 'mobile']) {
 }
 await server.stop();
 fs.rmSync(served, { recursive: true, force: true });
+
+console.log('First visit, file by file (bytes; "sent" includes the response headers, 0: from the HTTP cache):');
+console.log('| file | by | raw | encoded | sent |');
+console.log('|---|---|---|---|---|');
+for (const t of transfers) console.log(`| ${t.file} | ${t.by} | ${t.raw} | ${t.encoded} | ${t.sent} |`);
+// What crossed the network: a body the HTTP cache answered (sent 0) or a 304 (sent no more
+// than headers) is counted once, where it was moved.
+const moved = transfers.filter((t) => t.sent > t.encoded);
+const total = (list, key) => list.reduce((sum, t) => sum + t[key], 0);
+console.log(`| moved, ${moved.length} bodies | | ${total(moved, 'raw')} | ${total(moved, 'encoded')} | ${total(transfers, 'sent')} |`);
+console.log();
+row(`first visit, ${moved.length} files moved, raw`, total(moved, 'raw') / 1000, null, 'kB');
+row('first visit, as the server sent them (bodies)', total(moved, 'encoded') / 1000, null, 'kB');
+row('first visit, as sent with headers, every request', total(transfers, 'sent') / 1000, null, 'kB');
 
 const width = Math.max(...rows.map((r) => r[0].length));
 console.log(`| ${'figure'.padEnd(width)} | page | floor | ratio |`);

@@ -47,12 +47,16 @@ ringolo_test_packages=(
     firefox-esr
     webkit2gtk-driver
     locales
+    # The nginx configuration beside the Caddyfile, tested unprivileged.
+    nginx-light
+    libnginx-mod-http-brotli-static
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
 command -v npm >/dev/null || ringolo_test_packages+=(npm)
 
-# What building the web edition needs (scripts/web): clang 19 for wasm32-wasi with its C and C++
-# libraries, Node to generate the page, the font as WOFF2 and the icons' pixels.
+# What building and serving the web edition needs (scripts/web): clang 19 for wasm32-wasi with
+# its C and C++ libraries and binaryen's optimiser, Node to generate the page, fontTools (with
+# brotli for WOFF2) to cut the faces, the icons' pixels, and Caddy to serve the site.
 ringolo_web_packages=(
     cmake
     ninja-build
@@ -64,10 +68,14 @@ ringolo_web_packages=(
     libc++-19-dev-wasm32
     libc++abi-19-dev-wasm32
     libclang-rt-19-dev-wasm32
+    binaryen
     nodejs
-    woff2
+    fonttools
+    python3-fonttools
+    python3-brotli
     librsvg2-bin
     python3
+    caddy
 )
 
 # Installs what is missing of the lists named (run, test, web); with no name, of all three.

@@ -171,7 +171,9 @@ const Window& mainWindow() {
                                    5295,
                                    Font{face, 8.25},
                                    FaceSubstitute{"Liberation Sans", 10.0 / 11.0},
-                                   controls};
+                                   controls,
+                                   "De rekenmodule kon niet worden geladen, dus Ringolo kan nu "
+                                   "niet rekenen. Laad de pagina later opnieuw."};
     return window;
 }
 

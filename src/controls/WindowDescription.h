@@ -92,6 +92,8 @@ struct Window {
     Font defaultFont;
     FaceSubstitute substitute;
     std::span<const Control> controls; // in stacking order, back to front
+    // The web page's message when its module cannot be loaded (the desktop always calculates).
+    std::string_view moduleUnavailable{};
 };
 
 const Window& mainWindow();

@@ -164,6 +164,8 @@ std::size_t ringolo_controls() {
     output += '}';
     key("controls");
     appendJsonArray(output, window.controls, appendControl);
+    key("moduleUnavailable");
+    appendJsonString(output, window.moduleUnavailable);
     output += '}';
     return output.size();
 }

@@ -56,12 +56,14 @@ describe('page, offline and installable', () => {
             const cache = await caches.open(names[0]);
             return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort() };
         });
-        assert.match(cached.names.join(), /^ringolo-[0-9a-f]{16}$/);
+        assert.match(cached.names.join(), new RegExp(`^ringolo ${own.url} [0-9a-f]{16}$`));
         const site = fs.readdirSync(siteDir, { recursive: true, withFileTypes: true })
             .filter((e) => e.isFile())
             .map((e) => path.relative(siteDir, path.join(e.parentPath ?? e.path, e.name)));
-        // Every file but the worker's own script, which the browser keeps itself.
-        assert.deepEqual(cached.files, ['', ...site.filter((file) => file !== 'sw.js')].sort());
+        // Every file of the page but the worker's own script, which the browser keeps itself;
+        // not the compressed copies nor the faces' licence and note.
+        const pageFiles = site.filter((file) => file !== 'sw.js' && !/\.(br|gz|txt)$/.test(file));
+        assert.deepEqual(cached.files, ['', ...pageFiles.filter((file) => file !== 'index.html')].sort());
         await own.stop();
         await page.reload();
         await page.waitForSelector('html[data-shown]');

@@ -143,7 +143,7 @@ export const cases = [
             const faces = await page.evaluate(() =>
                 [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight} ${f.style}`).sort());
             // Engines write the family with its quotes or without.
-            assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Liberation Sans 400 normal', 'Liberation Sans 700 italic', 'Liberation Sans 700 normal']);
+            assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Ringolo Sans 400 normal', 'Ringolo Sans 700 italic', 'Ringolo Sans 700 normal']);
         },
     },
     {

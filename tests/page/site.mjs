@@ -1,30 +1,90 @@
-// Serves the built site on a free localhost port with python3 -m http.server, as scripts/web
-// does, and starts Debian's Chromium through playwright-core (never a downloaded browser).
+// Serves a built site on a free localhost port with the project's own server (Caddy with
+// deploy/Caddyfile, as scripts/web does), and starts Debian's Chromium through playwright-core
+// (never a downloaded browser).
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const chromiumPath = '/usr/bin/chromium';
+export const deployDir = fileURLToPath(new URL('../../deploy/', import.meta.url));
 
-export async function serve(siteDir) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', siteDir], {
-        stdio: ['ignore', 'pipe', 'ignore'],
-    });
-    const port = await new Promise((resolve, reject) => {
-        let seen = '';
-        server.stdout.on('data', (chunk) => {
-            seen += chunk;
-            const found = /port (\d+)/.exec(seen);
-            if (found) resolve(Number(found[1]));
+export function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.on('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
         });
-        server.on('exit', (code) => reject(new Error(`http.server ended with ${code}`)));
     });
-    const stopped = new Promise((resolve) => server.on('exit', resolve));
+}
+
+// Until the port answers, or the server has ended.
+async function answering(port, exited) {
+    for (let i = 0; i < 200; i++) {
+        if (exited.code !== undefined) throw new Error(`server ended with ${exited.code}: ${exited.log}`);
+        const up = await new Promise((resolve) => {
+            const socket = net.connect(port, '127.0.0.1', () => socket.end(() => resolve(true)));
+            socket.on('error', () => resolve(false));
+        });
+        if (up) return;
+        await new Promise((r) => setTimeout(r, 25));
+    }
+    throw new Error(`nothing answers on port ${port}`);
+}
+
+// Starts `command` (a server of `siteDir` on `port`) and waits until it answers.
+export async function startServer(command, args, { port, env = {}, cwd } = {}) {
+    const server = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...env }, cwd });
+    // A test or benchmark that fails half-way must not leave its server running.
+    const orphaned = () => server.kill('SIGTERM');
+    process.on('exit', orphaned);
+    const exited = { log: '' };
+    server.stderr.on('data', (chunk) => (exited.log = (exited.log + chunk).slice(-4000)));
+    const stopped = new Promise((resolve) =>
+        server.on('exit', (code, signal) => {
+            exited.code = code ?? signal;
+            process.off('exit', orphaned);
+            resolve();
+        }),
+    );
+    await answering(port, exited);
     return {
         url: `http://127.0.0.1:${port}/`,
         origin: `http://127.0.0.1:${port}`,
+        port,
         async stop() {
-            server.kill();
+            if (exited.code === undefined) server.kill('SIGTERM');
             await stopped;
+        },
+    };
+}
+
+// Caddy on deploy/Caddyfile: no admin endpoint (several may run at once), its data and config
+// in a scratch folder rather than the home directory.
+export async function serve(siteDir, { port } = {}) {
+    port ??= await freePort();
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-caddy-'));
+    const server = await startServer('caddy', ['run', '--adapter', 'caddyfile', '--config', path.join(deployDir, 'Caddyfile')], {
+        port,
+        env: {
+            RINGOLO_ADDRESS: `http://127.0.0.1:${port}`,
+            RINGOLO_BIND: '127.0.0.1',
+            RINGOLO_ROOT: path.resolve(siteDir),
+            RINGOLO_CADDY_ADMIN: 'off',
+            XDG_DATA_HOME: path.join(scratch, 'data'),
+            XDG_CONFIG_HOME: path.join(scratch, 'config'),
+        },
+    });
+    return {
+        ...server,
+        async stop() {
+            await server.stop();
+            fs.rmSync(scratch, { recursive: true, force: true });
         },
     };
 }
@@ -38,4 +98,45 @@ export function launch() {
 // A browser with an ordinary profile in `profileDir`, where it would install web apps.
 export function launchPersistent(profileDir) {
     return chromium.launchPersistentContext(profileDir, { ...options, locale: 'nl-NL' });
+}
+
+// Debian's nginx-light with deploy/nginx-ringolo.conf, unprivileged, in the foreground, under a
+// scratch prefix: the other server a host may run, with the same headers.
+export async function serveNginx(siteDir, { port } = {}) {
+    port ??= await freePort();
+    const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-nginx-'));
+    // nginx opens its default log under the prefix before it reads the configuration.
+    fs.mkdirSync(path.join(prefix, 'logs'));
+    const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map((n) => `    ${n}_temp_path ${path.join(prefix, n)};`);
+    fs.writeFileSync(
+        path.join(prefix, 'nginx.conf'),
+        [
+            'load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;',
+            'daemon off;',
+            'master_process off;',
+            `pid ${path.join(prefix, 'nginx.pid')};`,
+            'error_log stderr error;',
+            'events { worker_connections 64; }',
+            'http {',
+            '    include /etc/nginx/mime.types;',
+            '    default_type application/octet-stream;',
+            '    access_log off;',
+            ...temp,
+            '    server {',
+            `        listen 127.0.0.1:${port};`,
+            `        root ${path.resolve(siteDir)};`,
+            `        include ${path.join(deployDir, 'nginx-ringolo.conf')};`,
+            '    }',
+            '}',
+            '',
+        ].join('\n'),
+    );
+    const server = await startServer('nginx', ['-p', prefix, '-c', path.join(prefix, 'nginx.conf')], { port });
+    return {
+        ...server,
+        async stop() {
+            await server.stop();
+            fs.rmSync(prefix, { recursive: true, force: true });
+        },
+    };
 }

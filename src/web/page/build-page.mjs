@@ -1,15 +1,21 @@
 // Writes the static site: the window's HTML and CSS generated from the description that also
 // builds the Qt window (read from ringolo.wasm, ringolo_controls()), the page's scripts, the
-// module, the font as WOFF2, the icons and the service worker with its versioned file list.
+// module, the faces cut down to what the window shows, the icons and the service worker with its
+// checked file list. Every file but index.html, sw.js and the manifest carries a hash of its
+// content in its name, and beside each compressible file lie its .br and .gz copies.
 // Usage: node build-page.mjs RINGOLO.WASM SOURCE-DIR OUTPUT-DIR
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir] = process.argv.slice(2);
-const projectDir = path.resolve(sourceDir, '../../..');
+// The project from this script's place, so a build of other page sources still finds the tools.
+const projectDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const fontDir = '/usr/share/fonts/truetype/liberation';
 const fontLicence = '/usr/share/doc/fonts-liberation/copyright';
 
@@ -153,7 +159,7 @@ FONT_PRELOADS
 ${body}
     <span id="ColourCode" hidden>${escape(colourCode)}</span>
 </main>
-<dialog id="Message" aria-labelledby="MessageTitle" aria-describedby="MessageText">
+<dialog id="Message" data-module-unavailable="${escape(window.moduleUnavailable)}" aria-labelledby="MessageTitle" aria-describedby="MessageText">
     <h2 id="MessageTitle">${escape(window.messageTitle)}</h2>
     <p id="MessageText"></p>
     <button type="button" id="MessageOk" autofocus>OK</button>
@@ -165,11 +171,16 @@ ${body}
 
 // ---- CSS ----------------------------------------------------------------------------------
 
+// The desktop's face, cut down and renamed: a modified face must not carry the original's name.
+const webFace = 'Ringolo Sans';
 const fonts = [
-    { file: 'LiberationSans-Regular', weight: 400, style: 'normal' },
-    { file: 'LiberationSans-Bold', weight: 700, style: 'normal' },
-    { file: 'LiberationSans-BoldItalic', weight: 700, style: 'italic' },
+    { file: 'RingoloSans-Regular', source: 'LiberationSans-Regular', weight: 400, style: 'normal' },
+    { file: 'RingoloSans-Bold', source: 'LiberationSans-Bold', weight: 700, style: 'normal' },
+    { file: 'RingoloSans-BoldItalic', source: 'LiberationSans-BoldItalic', weight: 700, style: 'italic' },
 ];
+// What the window can show: Latin-1 (what a box may hold and every caption), the punctuation
+// the texts use and the Arabic decimal separator the rules know beside ',' and '.'.
+const faceUnicodes = 'U+0020-007E,U+00A0-00FF,U+066B,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2026,U+20AC';
 const scale = window.substitute.scale;
 // Every length is a number of CSS pixels times --u: one pixel, less on a narrow screen.
 const u = (n) => (n === 0 ? '0' : `calc(${n} * var(--u))`);
@@ -189,14 +200,14 @@ const [windowWidth, windowHeight] = window.px;
 const rules = [
     ...fonts.map(
         (f) =>
-            `@font-face { font-family: "${window.substitute.face}"; src: url("fonts/${f.file}.woff2") format("woff2"); font-weight: ${f.weight}; font-style: ${f.style}; font-display: swap; }`,
+            `@font-face { font-family: "${webFace}"; src: url("fonts/${f.file}.woff2") format("woff2"); font-weight: ${f.weight}; font-style: ${f.style}; font-display: swap; }`,
     ),
     `:root { --u: min(1px, calc((100vw - 16px) / ${windowWidth})); }`,
     // Centred on whole pixels, so that text and one-pixel edges stay as crisp as on the desktop.
     `#Form1 { width: ${u(windowWidth)}; height: ${u(windowHeight)};` +
         ` margin-left: max(8px, round(down, (100% - ${u(windowWidth)}) / 2, 1px));` +
-        ` margin-top: max(8px, round(down, (100dvh - ${u(windowHeight)}) / 2, 1px)); font-family: "${window.substitute.face}", sans-serif; ${fontCss(window.defaultFont)} }`,
-    `#Message { font-family: "${window.substitute.face}", sans-serif; ${fontCss(window.defaultFont)} }`,
+        ` margin-top: max(8px, round(down, (100dvh - ${u(windowHeight)}) / 2, 1px)); font-family: "${webFace}", sans-serif; ${fontCss(window.defaultFont)} }`,
+    `#Message { font-family: "${webFace}", sans-serif; ${fontCss(window.defaultFont)} }`,
 ];
 window.controls.forEach((c, stacking) => {
     const placed = [`z-index: ${stacking + 1};`];
@@ -231,27 +242,67 @@ fs.mkdirSync(path.join(siteDir, 'fonts'), { recursive: true });
 fs.mkdirSync(path.join(siteDir, 'icons'), { recursive: true });
 const write = (name, content) => fs.writeFileSync(path.join(siteDir, name), content);
 
-for (const f of fonts) {
-    // woff2_compress writes beside its input.
-    const ttf = path.join(siteDir, 'fonts', `${f.file}.ttf`);
-    fs.copyFileSync(path.join(fontDir, `${f.file}.ttf`), ttf);
-    execFileSync('woff2_compress', [ttf], { stdio: 'ignore' });
-    fs.rmSync(ttf);
+// Site path -> its hashed name, and every page file with its Subresource Integrity value.
+const hashedName = new Map();
+const integrity = new Map();
+const sri = (bytes) => 'sha256-' + createHash('sha256').update(bytes).digest('base64');
+function writeHashed(name, content) {
+    const bytes = Buffer.from(content);
+    const ext = path.extname(name);
+    const hash = createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+    const hashed = `${name.slice(0, -ext.length)}.${hash}${ext}`;
+    write(hashed, bytes);
+    hashedName.set(name, hashed);
+    integrity.set(hashed, sri(bytes));
+    return hashed;
 }
+// Rewrites quoted references to site files ("ringolo.css", 'ringolo.wasm', './page.js') to
+// their hashed names.
+function referHashed(text) {
+    return text.replace(/(["'])(\.\/)?([\w./-]+)\1/g, (whole, quote, dot = '', name) =>
+        hashedName.has(name) ? `${quote}${dot}${hashedName.get(name)}${quote}` : whole,
+    );
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-faces-'));
+for (const f of fonts) {
+    const woff2 = path.join(scratch, `${f.file}.woff2`);
+    execFileSync('/usr/bin/python3', [
+        path.join(projectDir, 'tools', 'subset-face.py'),
+        path.join(fontDir, `${f.source}.ttf`), woff2, webFace, faceUnicodes,
+    ], { stdio: ['ignore', 'ignore', 'inherit'] });
+    writeHashed(`fonts/${f.file}.woff2`, fs.readFileSync(woff2));
+}
+fs.rmSync(scratch, { recursive: true });
+// The licence and what was changed travel with the faces; they are not part of the page.
 fs.copyFileSync(fontLicence, path.join(siteDir, 'fonts', 'LICENSE-LiberationSans.txt'));
+const fontPackage = execFileSync('dpkg-query', ['-W', '-f=${Package} ${Version}', 'fonts-liberation'], { encoding: 'utf8' });
+write('fonts/README-RingoloSans.txt', `Ringolo Sans is a modified version of Liberation Sans (Regular, Bold, Bold Italic) from the
+Debian package ${fontPackage}, under the licence in LICENSE-LiberationSans.txt.
+
+Changed by Ringolo's page build (tools/subset-face.py, fontTools' subsetter):
+- only the glyphs of these characters are kept: ${faceUnicodes}
+  with the layout features they use;
+- the TrueType hinting instructions are removed;
+- the family is renamed "Ringolo Sans", as the original's name may not be used for a modified face;
+- stored as WOFF2.
+The outlines and metrics of the glyphs kept are unchanged. The source is the TrueType files of
+that package and the build's script.
+`);
 
 const svg = path.join(projectDir, 'data', 'nl.ringolo.Ringolo.svg');
 for (const size of [192, 512])
-    execFileSync('rsvg-convert', ['-w', size, '-h', size, '-o', path.join(siteDir, 'icons', `icon-${size}.png`), svg].map(String));
+    writeHashed(`icons/icon-${size}.png`, execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String)));
+
+writeHashed('ringolo.wasm', fs.readFileSync(wasmPath));
+writeHashed('ringolo-module.js', fs.readFileSync(path.join(sourceDir, 'ringolo-module.js')));
+writeHashed('page.js', referHashed(fs.readFileSync(path.join(sourceDir, 'page.js'), 'utf8')));
+writeHashed('ringolo.css', referHashed(css));
 
 const preloads = fonts
     .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin>`)
     .join('\n');
-write('index.html', html.replace('FONT_PRELOADS', preloads));
-write('ringolo.css', css);
-fs.copyFileSync(wasmPath, path.join(siteDir, 'ringolo.wasm'));
-for (const script of ['page.js', 'ringolo-module.js'])
-    fs.copyFileSync(path.join(sourceDir, script), path.join(siteDir, script));
+write('index.html', referHashed(html.replace('FONT_PRELOADS', preloads)));
 write(
     'manifest.webmanifest',
     JSON.stringify(
@@ -267,7 +318,7 @@ write(
             background_color: '#EFEFEF',
             theme_color: '#EFEFEF',
             icons: [192, 512].map((size) => ({
-                src: `icons/icon-${size}.png`,
+                src: hashedName.get(`icons/icon-${size}.png`),
                 sizes: `${size}x${size}`,
                 type: 'image/png',
                 purpose: 'any',
@@ -277,23 +328,42 @@ write(
         2,
     ) + '\n',
 );
+for (const name of ['index.html', 'manifest.webmanifest'])
+    integrity.set(name, sri(fs.readFileSync(path.join(siteDir, name))));
 
-// The service worker caches every file of the site under a name that changes with any of them.
-// Not itself: the browser keeps the worker's script, and a worker left by an earlier build must
-// not count towards the version.
+// The worker's list: every page file with the bytes it must have. The version is a hash over
+// that list, so any changed file makes a new worker.
+const files = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
+const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
+write(
+    'sw.js',
+    fs
+        .readFileSync(path.join(sourceDir, 'sw.js'), 'utf8')
+        .replace('__VERSION__', version)
+        .replace('__FILES__', JSON.stringify(files)),
+);
+
+// Precompressed copies for servers that send them as they are (Caddy's precompressed, nginx's
+// gzip_static and brotli_static): the best each format has, once, at build time.
+const compressible = /\.(html|css|js|wasm|webmanifest|txt|svg)$/;
 function filesUnder(dir) {
     return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
         const full = path.join(dir, entry.name);
-        return entry.isDirectory() ? filesUnder(full) : [path.relative(siteDir, full)];
+        return entry.isDirectory() ? filesUnder(full) : [full];
     });
 }
-const files = filesUnder(siteDir).filter((file) => file !== 'sw.js').sort();
-const hash = createHash('sha256');
-for (const file of files) hash.update(file).update(fs.readFileSync(path.join(siteDir, file)));
-const version = hash.digest('hex').slice(0, 16);
-const worker = fs
-    .readFileSync(path.join(sourceDir, 'sw.js'), 'utf8')
-    .replace('__VERSION__', version)
-    .replace('__FILES__', JSON.stringify(['./', ...files]));
-write('sw.js', worker);
+for (const file of filesUnder(siteDir).filter((f) => compressible.test(f))) {
+    const bytes = fs.readFileSync(file);
+    fs.writeFileSync(
+        `${file}.br`,
+        zlib.brotliCompressSync(bytes, {
+            params: {
+                [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+                [zlib.constants.BROTLI_PARAM_LGWIN]: 24,
+                [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+            },
+        }),
+    );
+    fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, { level: 9 }));
+}
 console.log(`site: ${siteDir} (${files.length + 1} files, version ${version})`);

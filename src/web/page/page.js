@@ -47,35 +47,57 @@
 
     async function loadModule() {
         const [{ RingoloModule }, response] = await Promise.all([moduleScript, moduleBytes]);
+        if (!response.ok) throw new Error(`ringolo.wasm: ${response.status}`);
         // Hosts that do not serve application/wasm cannot stream; the bytes work everywhere.
         const streams = response.headers.get('Content-Type') === 'application/wasm';
         const loading = RingoloModule.load(streams ? response : await response.arrayBuffer());
-        const separator = decimalSeparator();
         const ringolo = await loading;
         ringolo.setSeparator(separator);
         for (const box of boxes)
             if (box.value === initialTexts.get(box)) box.value = ringolo.format(Number(box.dataset.number));
         return ringolo;
     }
+    // While the module's bytes arrive and compile.
+    const separator = decimalSeparator();
     const module = loadModule();
     // Once loaded, a click runs at once, start to end, as on the desktop. Before, the window
     // takes no input until the module is there and the click has run, as the desktop's takes
     // none while a click runs: so it runs once, on the boxes as they were clicked, and no other
     // click (a message's, a second calculation's) comes between.
+    // Without the module (not found, broken, blocked) the page cannot calculate: the results the
+    // build wrote go, so they never stand beside other inputs, and a click says why.
     let loaded = null;
-    module.then((ringolo) => (loaded = ringolo));
+    let unavailable = false;
+    module.then(
+        (ringolo) => (loaded = ringolo),
+        () => {
+            unavailable = true;
+            for (const box of resultBoxes) box.value = '';
+        },
+    );
+    const sayUnavailable = () => showMessage(message.dataset.moduleUnavailable);
     const form = $('Form1');
     function withModule(handler) {
         return () => {
             if (loaded) return handler(loaded);
+            if (unavailable) return sayUnavailable();
             if (form.inert) return;
             const focused = document.activeElement;
             form.inert = true;
-            module.then((ringolo) => {
+            const resume = () => {
                 form.inert = false;
                 focused?.focus();
-                handler(ringolo);
-            });
+            };
+            module.then(
+                (ringolo) => {
+                    resume();
+                    handler(ringolo);
+                },
+                () => {
+                    resume();
+                    sayUnavailable();
+                },
+            );
         };
     }
 
@@ -144,8 +166,10 @@
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
     creditCaption.addEventListener('click', onCreditLabelClicked);
 
-    // Shown in full: the font is in, the module runs and the texts are its own.
-    Promise.all([module, document.fonts.ready]).then(() =>
+    // Shown in full: the faces are in and the texts are final. Those the build wrote with its
+    // comma are, where the browser's separator is a comma too; elsewhere the module rewrites them.
+    // Showing needs nothing more; a click before the module is there waits for it.
+    Promise.all([separator === ',' ? null : module, document.fonts.ready]).then(() =>
         requestAnimationFrame(() => {
             performance.mark('ringolo-shown');
             document.documentElement.dataset.shown = '';

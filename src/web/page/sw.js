@@ -1,33 +1,97 @@
-// Keeps every file of the page, so that after one visit it loads and calculates offline. The
-// build writes the version (a hash over all files) and the list; a new version replaces the old
-// cache as soon as it is installed.
-const CACHE = 'ringolo-__VERSION__';
+// Keeps one release of the page, so that after one visit it loads and calculates offline. The
+// build writes the version and the list: every file with the bytes it must have (Subresource
+// Integrity), so a cut file, an error page or a file of another release is never kept. A
+// release is kept whole or not at all: any file that fails fails the install, and the release
+// before it keeps serving until a later visit tries again.
+const VERSION = '__VERSION__';
 const FILES = __FILES__;
 
+// Other apps, and other copies of the page in other folders of this origin, have caches of
+// their own: this worker touches only those of its own name and scope.
+const PREFIX = `ringolo ${self.registration.scope} `;
+const CACHE = PREFIX + VERSION;
+
+// A checked file. Hashed names never change, so the HTTP cache usually has the file the page
+// has just loaded; if what it has is not the build's, once more from the server.
+// index.html and the manifest keep their names: the HTTP cache must ask the server first.
+async function fetchChecked([url, integrity]) {
+    const hashed = /\.[0-9a-f]{12}\.\w+$/.test(url);
+    let failure;
+    for (const cache of [hashed ? 'default' : 'no-cache', 'reload']) {
+        try {
+            const response = await fetch(new Request(url, { integrity, cache }));
+            if (response.status !== 200) throw new Error(`${url}: ${response.status}`);
+            // A cached redirect cannot answer a navigation; keep the file itself.
+            return response.redirected
+                ? new Response(await response.blob(), { headers: response.headers })
+                : response;
+        } catch (error) {
+            failure = error;
+        }
+    }
+    throw failure;
+}
+
+// Fetches every file first and writes the cache only then, so no partial release is kept.
+async function fill() {
+    const responses = await Promise.all(FILES.map(fetchChecked));
+    try {
+        const cache = await caches.open(CACHE);
+        await Promise.all(FILES.map(([url], i) => cache.put(url, responses[i])));
+    } catch (error) {
+        await caches.delete(CACHE);
+        throw error;
+    }
+}
+
+async function complete() {
+    if (!(await caches.has(CACHE))) return false;
+    const keys = await (await caches.open(CACHE)).keys();
+    return keys.length === FILES.length;
+}
+
+// The browser may clear storage, or the cache may be deleted: fill it again, once at a time.
+let refilling = null;
+function refillIfLost() {
+    refilling ??= complete()
+        .then((whole) => whole || fill())
+        .catch(() => {})
+        .finally(() => (refilling = null));
+    return refilling;
+}
+
 self.addEventListener('install', (event) => {
-    event.waitUntil(
-        caches
-            .open(CACHE)
-            .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
-            .then(() => self.skipWaiting()),
-    );
+    event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
     event.waitUntil(
         caches
             .keys()
-            .then((names) => Promise.all(names.filter((n) => n !== CACHE).map((n) => caches.delete(n))))
+            .then((names) =>
+                Promise.all(names.filter((n) => n.startsWith(PREFIX) && n !== CACHE).map((n) => caches.delete(n))),
+            )
             .then(() => self.clients.claim()),
     );
 });
 
+// The page itself answers for its folder and its index.html.
+const page = new Set([self.registration.scope, self.registration.scope + 'index.html']);
+
+// One lookup in this release's cache, which it neither opens nor creates.
+async function answer(request, navigation) {
+    const url = new URL(request.url);
+    url.search = '';
+    url.hash = '';
+    const key = navigation && page.has(url.href) ? new URL('./', location).href : request;
+    const cached = await caches.match(key, { cacheName: CACHE, ignoreSearch: true, ignoreVary: true });
+    return cached ?? fetch(request);
+}
+
 self.addEventListener('fetch', (event) => {
-    if (event.request.method !== 'GET') return;
-    event.respondWith(
-        caches
-            .open(CACHE)
-            .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-            .then((cached) => cached || fetch(event.request)),
-    );
+    const { request } = event;
+    if (request.method !== 'GET' || !request.url.startsWith(self.registration.scope)) return;
+    const navigation = request.mode === 'navigate';
+    event.respondWith(answer(request, navigation));
+    if (navigation) event.waitUntil(refillIfLost());
 });
