@@ -6,7 +6,7 @@ export async function holdingModule(siteUrl) {
     let release;
     const released = new Promise((resolve) => (release = resolve));
     const proxy = http.createServer(async (request, response) => {
-        if (new URL(request.url, siteUrl).pathname.endsWith('/ringolo.wasm')) await released;
+        if (new URL(request.url, siteUrl).pathname.endsWith('.wasm')) await released;
         const upstream = await fetch(new URL(request.url.slice(1), siteUrl), { headers: { accept: request.headers.accept ?? '*/*' } });
         const headers = {};
         // fetch has undone any compression, so neither encoding nor length is passed on.

@@ -346,7 +346,8 @@ export const cases = [
             await h.then(page);
             assert.equal(await messageShown(page), null, 'nothing opens before the module is there');
             page.release();
-            await page.waitFor(() => 'shown' in document.documentElement.dataset);
+            // The window takes input again once the module is there and the held click has run.
+            await page.waitFor(() => !document.getElementById('Form1').inert);
             const shown = await messageShown(page);
             assert.equal(shown?.text ?? null, h.message);
             for (let i = 0; i < 3; ++i) {
@@ -442,7 +443,7 @@ export const cases = [
             // The icons are the browser's own business: its tab and home screen fetch them as they like.
             const files = (await page.fetched()).map((url) => new URL(url).pathname).filter((file) => !file.endsWith('.png'));
             assert.deepEqual(files.filter((file, i) => files.indexOf(file) !== i), []);
-            assert.ok(files.some((file) => file.endsWith('/ringolo.wasm')));
+            assert.ok(files.some((file) => file.endsWith('.wasm')));
         },
     },
     {
