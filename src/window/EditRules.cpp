@@ -1,68 +1,62 @@
 #include "window/EditRules.h"
 
+#include "edit/EditRule.h"
+
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <string>
 
 namespace ringolo::window {
 namespace {
 
-// Tabs and the characters that end a line (CR, LF and Unicode's other mandatory breaks).
-bool isBreakOrTab(QChar c)
+// UTF-8 of `text`; a lone surrogate has no character to encode and is left out.
+std::string utf8Of(const QString& text)
 {
-    switch (c.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString trimmedOfBreaks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && isBreakOrTab(text[first]))
-        ++first;
-    while (last > first && isBreakOrTab(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
-QString withoutHalfPairs(const QString& text)
-{
-    QString whole;
-    whole.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            whole += text[i];
-            whole += text[++i];
-        } else if (!text[i].isSurrogate()) {
-            whole += text[i];
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()) * 3);
+    const auto append = [&](char32_t c) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
         }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            append(QChar::surrogateToUcs4(c, text[++i]));
+        else if (!c.isSurrogate())
+            append(c.unicode());
     }
-    return whole;
+    return bytes;
 }
 
-// The UTF-16 length of the first `count` characters of `text`.
-qsizetype lengthOfFirst(const QString& text, qsizetype count)
+// The byte offset in utf8Of(text) of the UTF-16 position `position` (taken into the text):
+// between the two halves of a pair it is the middle of that character's four bytes.
+std::size_t utf8Offset(const QString& text, qsizetype position)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype n = 0; n < count; ++n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    std::size_t offset = 0;
+    for (qsizetype i = 0; i < position; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            offset += i + 1 < position ? 4 : 2;
+            ++i;
+        } else if (!QChar::isSurrogate(c))
+            offset += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
     }
-    return end;
+    return offset;
 }
 
 } // namespace
@@ -83,40 +77,16 @@ void EditRules::rememberEditStart()
     editStart_ = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
 }
 
-qsizetype EditRules::characters(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 EditRules::Edit EditRules::apply(const QString& before, qsizetype from, qsizetype to,
-                                 QString inserted) const
+                                 const QString& inserted) const
 {
-    from = std::clamp<qsizetype>(from, 0, before.size());
-    to = std::clamp<qsizetype>(to, from, before.size());
-    inserted = withoutHalfPairs(trimmedOfBreaks(inserted));
-    // A longer text that the program wrote may be shortened, not lengthened.
-    const qsizetype allowed = std::max<qsizetype>(typedLimit_, characters(before));
-    const auto compose = [&](qsizetype insertedLength) {
-        // Cutting inside a pair of `before` leaves half of it: that half goes as well.
-        return withoutHalfPairs(before.left(from) + inserted.left(insertedLength) +
-                                before.mid(to));
-    };
-
-    // More characters than are allowed in all can never fit; then one fewer at a time, as a
-    // character inserted next to another can merge with it.
-    qsizetype keep = lengthOfFirst(inserted, allowed);
-    QString text = compose(keep);
-    while (keep > 0 && characters(text) > allowed) {
-        keep = lengthOfFirst(inserted, characters(inserted.left(keep)) - 1);
-        text = compose(keep);
-    }
-    if (characters(text) > allowed) // a deletion that splits a character in two
-        return {before, static_cast<int>(from)};
-    return {text, static_cast<int>(std::min(from + keep, text.size()))};
+    const edit::EditOutcome outcome =
+        edit::applyEdit(utf8Of(before), utf8Offset(before, from), utf8Offset(before, to),
+                        utf8Of(inserted), static_cast<std::size_t>(std::max(typedLimit_, 0)));
+    const QString text = QString::fromStdString(outcome.text);
+    return {text, static_cast<int>(
+                      QString::fromUtf8(outcome.text.data(), static_cast<qsizetype>(outcome.caret))
+                          .size())};
 }
 
 QValidator::State EditRules::validate(QString& input, int& pos) const

@@ -1,0 +1,219 @@
+// The box's side of the edit rule: the span each kind of edit replaces, found from what the box
+// reports, and positions carried between UTF-16 and the rule's bytes. The rule itself has its
+// own tables (tests/edit/).
+#include "window/InputBox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <memory>
+
+using ringolo::window::InputBox;
+
+namespace {
+
+// A box's text with its selection marked, "1[23]4", or its cursor, "12|34".
+struct Marked {
+    QString text;
+    int from, to;
+};
+
+Marked unmark(QString marked)
+{
+    const int caret = static_cast<int>(marked.indexOf(u'|'));
+    if (caret >= 0)
+        return {marked.remove(caret, 1), caret, caret};
+    const int from = static_cast<int>(marked.indexOf(u'[')), to = static_cast<int>(marked.indexOf(u']'));
+    if (from < 0 || to < 0)
+        qFatal("no span in %s", qPrintable(marked));
+    marked.remove(to, 1);
+    marked.remove(from, 1);
+    return {marked, from, to - 1};
+}
+
+const QString smiley = QStringLiteral("\U0001F600");
+const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+
+} // namespace
+
+class EditRulesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> window;
+    InputBox* box = nullptr;
+
+    // The box holding `marked`'s text, written by the program, with its selection or cursor.
+    void show(const QString& marked)
+    {
+        const Marked m = unmark(marked);
+        box->setProgramText(m.text);
+        if (m.from == m.to)
+            box->setCursorPosition(m.from);
+        else
+            box->setSelection(m.from, m.to - m.from);
+    }
+
+    void expect(const QString& marked)
+    {
+        const Marked m = unmark(marked);
+        QCOMPARE(box->text(), m.text);
+        QCOMPARE(box->cursorPosition(), m.from);
+    }
+
+    QAccessibleEditableTextInterface* bus()
+    {
+        return QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+    }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        box = new InputBox(window.get());
+        box->setTypedLimit(7);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        box->setFocus();
+    }
+
+    void typing_data();
+    void typing();
+    void pasting_data();
+    void pasting();
+    void busEdits_data();
+    void busEdits();
+    void typingEveryPosition();
+};
+
+void EditRulesTest::typing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed"); // one key press giving this text
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("at the start") << "|12" << "8" << "8|12";
+    QTest::newRow("between") << "1|2" << "8" << "18|2";
+    QTest::newRow("at the end") << "12|" << "8" << "128|";
+    QTest::newRow("eighth") << "1234567|" << "8" << "1234567|";
+    QTest::newRow("eighth first") << "|1234567" << "8" << "|1234567";
+    QTest::newRow("over a selection") << "1[23]4" << "8" << "18|4";
+    QTest::newRow("over all of a full box") << "[1234567]" << "9" << "9|";
+    QTest::newRow("smiley as seventh") << "123456|" << smiley << "123456" + smiley + "|";
+    QTest::newRow("smiley before a smiley") << "|" + smiley << smiley << smiley + "|" + smiley;
+    QTest::newRow("smiley as eighth") << "1234567|" << smiley << "1234567|";
+    QTest::newRow("after a smiley") << smiley + "|1" << "8" << smiley + "8|1";
+    QTest::newRow("accent over an accent") << "12345e[\u0301]6" << "8" << "12345e|6";
+    QTest::newRow("same digit before") << "|11" << "1" << "1|11";
+    QTest::newRow("same digit after a selection") << "1[1]1" << "1" << "11|1";
+}
+
+void EditRulesTest::typing()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    show(before);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
+    expect(after);
+}
+
+void EditRulesTest::pasting_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("before the text") << "|1" << "12\n" << "12|1";
+    QTest::newRow("before two") << "|12" << "12\n" << "12|12";
+    QTest::newRow("inside") << "1|2" << "\t34\t" << "134|2";
+    QTest::newRow("after") << "12|" << "\r\n34\r\n" << "1234|";
+    QTest::newRow("same text after") << "12|" << "12\n" << "1212|";
+    QTest::newRow("same text before") << "|12" << "\n12" << "12|12";
+    QTest::newRow("cut to the limit") << "1[2]3456" << " 12" << "1 1|3456";
+    QTest::newRow("cut before a break") << "[1]23456" << "1\n2" << "1|23456";
+    QTest::newRow("next line") << "|" << "\u008512\u0085" << "12|";
+    QTest::newRow("line separator") << "1|" << "\u20282\u2028" << "12|";
+    QTest::newRow("paragraph separator") << "|1" << "\u20292\u2029" << "2|1";
+    QTest::newRow("two smileys after six") << "123456|" << smiley + smiley
+                                           << "123456" + smiley + "|";
+    QTest::newRow("half a pair") << "1|" << QString(QChar(0xD83D)) + "2" << "12|";
+    QTest::newRow("only a break over a selection") << "1[2]3" << "\n" << "1|3";
+    QTest::newRow("over part of a longer text")
+        << "1000000000000[00]" << smiley + smiley + smiley
+        << "1000000000000" + smiley + smiley + "|";
+}
+
+void EditRulesTest::pasting()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    show(before);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    expect(after);
+}
+
+void EditRulesTest::busEdits_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from"); // UTF-16 offsets, as the bus gives them
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("delete before the start") << "1" << -1 << 1 << "" << "|";
+    QTest::newRow("delete reversed") << "1" << 1 << 0 << "" << "1|";
+    QTest::newRow("insert past the end") << "1" << 9 << 9 << "2" << "12|";
+    QTest::newRow("replace past both ends") << "123" << -5 << 9 << "4" << "4|";
+    QTest::newRow("insert at the start") << "12" << 0 << 0 << "8" << "8|12";
+    QTest::newRow("insert in the middle") << "12" << 1 << 1 << "8\n" << "18|2";
+    QTest::newRow("eight digits") << "" << 0 << 0 << "12345678" << "1234567|";
+    QTest::newRow("after a smiley") << smiley + "1" << 2 << 2 << "8" << smiley + "8|1";
+    QTest::newRow("delete after a smiley") << smiley + "12" << 2 << 3 << "" << smiley + "|2";
+    QTest::newRow("lone half inserted") << "12" << 2 << 2 << QString(QChar(0xDE00)) << "12|";
+    // half of a pair goes with the other half
+    QTest::newRow("delete half a smiley") << smiley + "1" << 1 << 2 << "" << "|1";
+    QTest::newRow("insert inside a smiley") << smiley + "1" << 1 << 1 << "8" << "8|1";
+    // a full box: whatever splits the family would make it longer
+    QTest::newRow("delete one unit of a family") << family + "123456" << 1 << 2 << ""
+                                                 << "|" + family + "123456";
+    QTest::newRow("delete the joiner of a family") << family + "123456" << 2 << 3 << ""
+                                                   << "\U0001F468|\u200D\U0001F469\u200D\U0001F467123456";
+    QTest::newRow("accent over an accent") << "12345e\u03016" << 6 << 7 << "8" << "12345e|6";
+}
+
+void EditRulesTest::busEdits()
+{
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+
+    show(before + "|");
+    bus()->replaceText(from, to, inserted);
+    expect(after);
+}
+
+// A digit typed at each place of a text with room, and of a full one.
+void EditRulesTest::typingEveryPosition()
+{
+    for (const QString& text : {QStringLiteral("123456"), QStringLiteral("1234567")}) {
+        for (int at = 0; at <= text.size(); ++at) {
+            show(text.left(at) + "|" + text.mid(at));
+            QTest::keyClick(box, Qt::Key_8);
+            const bool room = text.size() < 7;
+            QCOMPARE(box->text(), room ? text.left(at) + "8" + text.mid(at) : text);
+            QCOMPARE(box->cursorPosition(), room ? at + 1 : at);
+        }
+    }
+}
+
+QTEST_MAIN(EditRulesTest)
+#include "EditRulesTest.moc"
