@@ -12,6 +12,8 @@ ringolo_run_packages=(
     fonts-liberation
     libfast-float-dev
     libfontconfig-dev
+    # Grapheme clusters for the edit rule (the web module compiles the same release's source).
+    libutf8proc-dev
     # The window icon's pixels are rendered from its SVG at build time.
     librsvg2-bin
     qt6-wayland
@@ -60,6 +62,10 @@ ringolo_web_packages=(
     libc++-19-dev-wasm32
     libc++abi-19-dev-wasm32
     libclang-rt-19-dev-wasm32
+    # utf8proc's source comes from Debian's source package (cmake/Utf8procWasm.cmake); a host C
+    # compiler builds its grapheme tables from it.
+    debian-archive-keyring
+    gcc
     nodejs
     woff2
     librsvg2-bin
