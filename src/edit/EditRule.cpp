@@ -56,18 +56,18 @@ std::string wellFormed(std::string_view text)
     return whole;
 }
 
-// `text` (well-formed) without the line breaks and tabs at its ends.
-std::string_view trimmedOfBreaks(std::string_view text)
+// `text` (well-formed) from its first character that is no line break or tab. Those at its end
+// go with the cut below, which never keeps one as the last of what is inserted.
+std::string_view withoutLeadingBreaks(std::string_view text)
 {
-    std::size_t first = text.size(), last = 0;
-    forEachCodePoint(text, [&](utf8proc_int32_t c, std::size_t at, std::size_t length) {
-        if (!isBreakOrTab(c)) {
-            first = std::min(first, at);
-            last = at + length;
-        }
-        return true;
+    std::size_t first = text.size();
+    forEachCodePoint(text, [&](utf8proc_int32_t c, std::size_t at, std::size_t) {
+        if (isBreakOrTab(c)) // keep looking
+            return true;
+        first = at;
+        return false;
     });
-    return first < last ? text.substr(first, last - first) : std::string_view{};
+    return text.substr(first);
 }
 
 // Where each of the first `most` characters of `text` (well-formed) starts, and where the last
@@ -123,7 +123,7 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
     from = std::min(from, before.size());
     to = std::clamp(to, from, before.size());
     const std::string whole = wellFormed(inserted);
-    const std::string_view insert = trimmedOfBreaks(whole);
+    const std::string_view insert = withoutLeadingBreaks(whole);
     // A longer text that the program wrote may be shortened, not lengthened.
     const std::size_t allowed = std::max(limit, characterCount(before));
 
@@ -145,7 +145,8 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
     EditOutcome outcome = compose(head, starts[kept], tail);
     while (kept > 0 && characterCount(outcome.text) > allowed)
         outcome = compose(head, starts[--kept], tail);
-    // The cut may have made a line break or tab the last of what is inserted.
+    // Nor may a line break or tab be the last of what is inserted, whether the text ended with
+    // one or the cut made one its end.
     const std::size_t cut = kept;
     while (kept > 0 && startsWithBreakOrTab(insert.substr(starts[kept - 1])))
         --kept;

@@ -10,53 +10,30 @@
 namespace ringolo::window {
 namespace {
 
-// UTF-8 of `text`; a lone surrogate has no character to encode and is left out.
-std::string utf8Of(const QString& text)
+// `text` without the surrogates that have no other half: they encode no character.
+QString wholeCharacters(QStringView text)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()) * 3);
-    const auto append = [&](char32_t c) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    };
+    QString whole;
+    whole.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            append(QChar::surrogateToUcs4(c, text[++i]));
-        else if (!c.isSurrogate())
-            append(c.unicode());
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            whole.append(text.sliced(i++, 2));
+        else if (!text[i].isSurrogate())
+            whole.append(text[i]);
     }
-    return bytes;
+    return whole;
 }
 
-// The byte offset in utf8Of(text) of the UTF-16 position `position` (taken into the text):
-// between the two halves of a pair it is the middle of that character's four bytes.
-std::size_t utf8Offset(const QString& text, qsizetype position)
+std::string utf8Of(QStringView text) { return wholeCharacters(text).toStdString(); }
+
+// The byte offset in utf8Of(text) of the UTF-16 position `position`, taken into the text;
+// between the two halves of a pair it falls inside that character's four bytes.
+std::size_t utf8Offset(QStringView text, qsizetype position)
 {
     position = std::clamp<qsizetype>(position, 0, text.size());
-    std::size_t offset = 0;
-    for (qsizetype i = 0; i < position; ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            offset += i + 1 < position ? 4 : 2;
-            ++i;
-        } else if (!QChar::isSurrogate(c))
-            offset += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-    }
-    return offset;
+    const bool insidePair = position > 0 && position < text.size() &&
+                            text[position - 1].isHighSurrogate() && text[position].isLowSurrogate();
+    return utf8Of(text.first(position)).size() + (insidePair ? 2 : 0);
 }
 
 } // namespace

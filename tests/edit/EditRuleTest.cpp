@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"at the end", "12|", "8", "128|"},
                     EditCase{"seventh", "123456|", "7", "1234567|"},
                     EditCase{"eighth at the end", "1234567|", "8", "1234567|"},
+                    EditCase{"seven at once", "|", "1234567", "1234567|"},
                     EditCase{"eighth at the start", "|1234567", "8", "|1234567"},
                     EditCase{"eighth in the middle", "123|4567", "8", "123|4567"},
                     EditCase{"smiley as seventh", "123456|", smiley, "123456" + smiley + "|"},
@@ -143,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"deleting a joiner of a full box",
                  "\U0001F468[\u200D]\U0001F469\u200D\U0001F467123456", "",
                  "\U0001F468|\u200D\U0001F469\u200D\U0001F467123456"},
+        EditCase{"typing over a joiner of a full box",
+                 "\U0001F468[\u200D]\U0001F469\u200D\U0001F467123456", "8",
+                 "\U0001F468|\u200D\U0001F469\u200D\U0001F467123456"},
         EditCase{"deleting a joiner with room", "\U0001F468[\u200D]\U0001F469\u200D\U0001F467",
                  "", "\U0001F468|\U0001F469\u200D\U0001F467"},
         EditCase{"half a smiley inserted", "1|", "\xF0\x9F" "2", "12|"},
@@ -160,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "100000000000005|"},
                     EditCase{"no limit: nothing added", "12|", "3", "12|", 0},
                     EditCase{"no limit: replacing", "1[2]", "3", "13|", 0},
-                    EditCase{"limit of one", "|", "12", "1|", 1}),
+                    EditCase{"limit of one", "|", "12", "1|", 1},
+                    EditCase{"limit of one, one typed", "|", "1", "1|", 1}),
     nameOf<EditCase>);
 
 // Spans given as bytes: past the end, reversed, or inside a character.

@@ -8,7 +8,12 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "edit/EditRule.h"
+
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 using ringolo::window::InputBox;
 
@@ -86,6 +91,10 @@ private slots:
     void busEdits_data();
     void busEdits();
     void typingEveryPosition();
+    void selectionsAreTracked();
+    void approvalEndsWithTheEdit();
+    void aBoxWithoutALimit();
+    void busEditsFollowTheRule();
 };
 
 void EditRulesTest::typing_data()
@@ -212,6 +221,112 @@ void EditRulesTest::typingEveryPosition()
             QCOMPARE(box->text(), room ? text.left(at) + "8" + text.mid(at) : text);
             QCOMPARE(box->cursorPosition(), room ? at + 1 : at);
         }
+    }
+}
+
+// The span is where the selection starts, also when selecting moved no cursor.
+void EditRulesTest::selectionsAreTracked()
+{
+    show("12|");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // the cursor stays at the end
+    QApplication::clipboard()->setText("1\n2");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    expect("1\n2|");
+
+    show("1234|");
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_8);
+    expect("8|");
+}
+
+// A rewritten edit's text is let through once, not whenever the box holds it again.
+void EditRulesTest::approvalEndsWithTheEdit()
+{
+    show("10000000000000[0]");
+    QApplication::clipboard()->setText("5\n");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    expect("100000000000005|");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_5); // one more than the box now holds
+    expect("10000000000000|");
+}
+
+void EditRulesTest::aBoxWithoutALimit()
+{
+    box->setTypedLimit(0);
+    show("12|");
+    QTest::keyClick(box, Qt::Key_3);
+    expect("12|");
+    show("1[2]");
+    QTest::keyClick(box, Qt::Key_3);
+    expect("13|");
+}
+
+// Generated edits through the bus give what the rule gives for the same text in UTF-8: texts of
+// characters of every UTF-8 length (at their edges), pairs, lone halves and joiners, edited at
+// every kind of position, between characters, inside a pair and outside the text.
+void EditRulesTest::busEditsFollowTheRule()
+{
+    struct Piece {
+        QString units;
+        std::string bytes; // its UTF-8; a lone half has none
+    };
+    const std::vector<Piece> pieces = {
+        {"1", "1"}, {"\u007F", "\x7F"}, {"\u0080", "\xC2\x80"}, {"\u00E9", "\xC3\xA9"},
+        {"\u0301", "\xCC\x81"}, {"\u07FF", "\xDF\xBF"}, {"\u0800", "\xE0\xA0\x80"},
+        {"\u200D", "\xE2\x80\x8D"}, {"\uFFFF", "\xEF\xBF\xBF"},
+        {"\U00010000", "\xF0\x90\x80\x80"}, {"\U0001F468", "\xF0\x9F\x91\xA8"},
+        {"\U0010FFFF", "\xF4\x8F\xBF\xBF"}, {"\n", "\n"},
+        {QString(QChar(0xD83D)), ""}, {QString(QChar(0xDE00)), ""},
+    };
+    std::mt19937 random(16);
+    const auto pick = [&](std::size_t most) {
+        std::vector<const Piece*> chosen(random() % (most + 1));
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            chosen[i] = &pieces[random() % pieces.size()];
+            // Two lone halves in a row would be a pair after all.
+            if (i > 0 && chosen[i - 1] == &pieces[pieces.size() - 2] && chosen[i] == &pieces.back())
+                chosen[i] = &pieces[0];
+        }
+        return chosen;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        const auto text = pick(8), inserted = pick(9);
+        // Positions in units and their bytes: before each piece, inside each pair, and outside.
+        std::vector<std::pair<int, std::size_t>> positions{{-2, 0}};
+        QString units;
+        std::string bytes;
+        for (const Piece* p : text) {
+            if (p->units.size() == 2)
+                positions.emplace_back(units.size() + 1, bytes.size() + 2);
+            units += p->units;
+            bytes += p->bytes;
+            positions.emplace_back(units.size(), bytes.size());
+        }
+        positions.insert(positions.begin() + 1, {0, 0});
+        positions.emplace_back(units.size() + 3, bytes.size());
+        QString insertedUnits;
+        std::string insertedBytes;
+        for (const Piece* p : inserted) {
+            insertedUnits += p->units;
+            insertedBytes += p->bytes;
+        }
+        const auto [from, fromByte] = positions[random() % positions.size()];
+        const auto [to, toByte] = positions[random() % positions.size()];
+
+        box->setProgramText(units);
+        bus()->replaceText(from, to, insertedUnits);
+
+        const auto rule = ringolo::edit::applyEdit(bytes, fromByte, toByte, insertedBytes, 7);
+        const QString expected = QString::fromStdString(rule.text);
+        const auto caret = QString::fromStdString(rule.text.substr(0, rule.caret)).size();
+        if (box->text() != expected || box->cursorPosition() != caret)
+            QFAIL(qPrintable(QStringLiteral("edit %1: [%2, %3) of %4 by %5 gave %6 at %7, not %8 at %9")
+                                 .arg(n).arg(from).arg(to).arg(units.toUtf8().toHex(' '),
+                                 insertedUnits.toUtf8().toHex(' '), box->text().toUtf8().toHex(' '))
+                                 .arg(box->cursorPosition())
+                                 .arg(QString(expected.toUtf8().toHex(' ')))
+                                 .arg(caret)));
     }
 }
 
