@@ -14,7 +14,6 @@ namespace {
 QString wholeCharacters(QStringView text)
 {
     QString whole;
-    whole.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             whole.append(text.sliced(i++, 2));
@@ -27,7 +26,8 @@ QString wholeCharacters(QStringView text)
 std::string utf8Of(QStringView text) { return wholeCharacters(text).toStdString(); }
 
 // The byte offset in utf8Of(text) of the UTF-16 position `position`, taken into the text;
-// between the two halves of a pair it falls inside that character's four bytes.
+// between the two halves of a pair it falls inside that character's four bytes (any byte inside
+// would do: the rule drops what is left of the character on either side).
 std::size_t utf8Offset(QStringView text, qsizetype position)
 {
     position = std::clamp<qsizetype>(position, 0, text.size());

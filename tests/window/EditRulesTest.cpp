@@ -95,6 +95,7 @@ private slots:
     void approvalEndsWithTheEdit();
     void aBoxWithoutALimit();
     void busEditsFollowTheRule();
+    void anyCursorFindsAWholeSpan();
 };
 
 void EditRulesTest::typing_data()
@@ -254,6 +255,9 @@ void EditRulesTest::approvalEndsWithTheEdit()
 void EditRulesTest::aBoxWithoutALimit()
 {
     box->setTypedLimit(0);
+    show("|");
+    QTest::keyClick(box, Qt::Key_3);
+    expect("|");
     show("12|");
     QTest::keyClick(box, Qt::Key_3);
     expect("12|");
@@ -327,6 +331,22 @@ void EditRulesTest::busEditsFollowTheRule()
                                  .arg(box->cursorPosition())
                                  .arg(QString(expected.toUtf8().toHex(' ')))
                                  .arg(caret)));
+    }
+}
+
+// Whatever cursor the validator is told of, the span it finds lies inside both texts, so a text
+// within the limit is taken as it is: "12" edited to each of these, the cursor anywhere.
+void EditRulesTest::anyCursorFindsAWholeSpan()
+{
+    show("12|");
+    for (const QString& edited : {QStringLiteral("1212"), QStringLiteral("121"),
+                                  QStringLiteral("212"), QStringLiteral("2"), QStringLiteral("")}) {
+        for (int pos = 0; pos <= edited.size(); ++pos) {
+            QString input = edited;
+            int cursor = pos;
+            QCOMPARE(box->validator()->validate(input, cursor), QValidator::Acceptable);
+            QCOMPARE(input, edited);
+        }
     }
 }
 
