@@ -38,6 +38,42 @@ Marked unmark(QString marked)
     return {marked, from, to - 1};
 }
 
+// Pieces of the generated edits: characters of every UTF-8 length, at their edges, a joiner, a
+// combining mark, a line break, and the two halves of a pair alone (the last two).
+struct Piece {
+    QString units;
+    std::string bytes; // its UTF-8; a lone half has none
+};
+const std::vector<Piece> pieces = {
+    {"1", "1"}, {"\u007F", "\x7F"}, {"\u0080", "\xC2\x80"}, {"\u00E9", "\xC3\xA9"},
+    {"\u0301", "\xCC\x81"}, {"\u07FF", "\xDF\xBF"}, {"\u0800", "\xE0\xA0\x80"},
+    {"\u200D", "\xE2\x80\x8D"}, {"\uFFFF", "\xEF\xBF\xBF"},
+    {"\U00010000", "\xF0\x90\x80\x80"}, {"\U0001F468", "\xF0\x9F\x91\xA8"},
+    {"\U0010FFFF", "\xF4\x8F\xBF\xBF"}, {"\n", "\n"},
+    {QString(QChar(0xD83D)), ""}, {QString(QChar(0xDE00)), ""},
+};
+
+// Up to `most` pieces; lone halves only when `halves`.
+std::vector<const Piece*> pickPieces(std::mt19937& random, std::size_t most, bool halves)
+{
+    const std::size_t choices = pieces.size() - (halves ? 0 : 2);
+    std::vector<const Piece*> chosen(random() % (most + 1));
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        chosen[i] = &pieces[random() % choices];
+        // Two lone halves in a row would be a pair after all.
+        if (i > 0 && chosen[i - 1] == &pieces[pieces.size() - 2] && chosen[i] == &pieces.back())
+            chosen[i] = &pieces[0];
+    }
+    return chosen;
+}
+
+// How many generated edits a table runs: RINGOLO_EDIT_TABLE, for a longer run, or `usual`.
+int tableSize(int usual)
+{
+    const int asked = qEnvironmentVariableIntValue("RINGOLO_EDIT_TABLE");
+    return asked > 0 ? asked : usual;
+}
+
 const QString smiley = QStringLiteral("\U0001F600");
 const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
 
@@ -96,6 +132,7 @@ private slots:
     void aBoxWithoutALimit();
     void busEditsFollowTheRule();
     void anyCursorFindsAWholeSpan();
+    void pastesAndKeysFollowTheRule();
 };
 
 void EditRulesTest::typing_data()
@@ -271,30 +308,9 @@ void EditRulesTest::aBoxWithoutALimit()
 // every kind of position, between characters, inside a pair and outside the text.
 void EditRulesTest::busEditsFollowTheRule()
 {
-    struct Piece {
-        QString units;
-        std::string bytes; // its UTF-8; a lone half has none
-    };
-    const std::vector<Piece> pieces = {
-        {"1", "1"}, {"\u007F", "\x7F"}, {"\u0080", "\xC2\x80"}, {"\u00E9", "\xC3\xA9"},
-        {"\u0301", "\xCC\x81"}, {"\u07FF", "\xDF\xBF"}, {"\u0800", "\xE0\xA0\x80"},
-        {"\u200D", "\xE2\x80\x8D"}, {"\uFFFF", "\xEF\xBF\xBF"},
-        {"\U00010000", "\xF0\x90\x80\x80"}, {"\U0001F468", "\xF0\x9F\x91\xA8"},
-        {"\U0010FFFF", "\xF4\x8F\xBF\xBF"}, {"\n", "\n"},
-        {QString(QChar(0xD83D)), ""}, {QString(QChar(0xDE00)), ""},
-    };
     std::mt19937 random(16);
-    const auto pick = [&](std::size_t most) {
-        std::vector<const Piece*> chosen(random() % (most + 1));
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            chosen[i] = &pieces[random() % pieces.size()];
-            // Two lone halves in a row would be a pair after all.
-            if (i > 0 && chosen[i - 1] == &pieces[pieces.size() - 2] && chosen[i] == &pieces.back())
-                chosen[i] = &pieces[0];
-        }
-        return chosen;
-    };
-    for (int n = 0; n < 3000; ++n) {
+    const auto pick = [&](std::size_t most) { return pickPieces(random, most, true); };
+    for (int n = 0, count = tableSize(3000); n < count; ++n) {
         const auto text = pick(8), inserted = pick(9);
         // Positions in units and their bytes: before each piece, inside each pair, and outside.
         std::vector<std::pair<int, std::size_t>> positions{{-2, 0}};
@@ -347,6 +363,67 @@ void EditRulesTest::anyCursorFindsAWholeSpan()
             QCOMPARE(box->validator()->validate(input, cursor), QValidator::Acceptable);
             QCOMPARE(input, edited);
         }
+    }
+}
+
+// Generated pastes and key presses over a selection give what the rule gives for that
+// selection's bytes: the validator finds the span it replaced, whatever the texts around it.
+void EditRulesTest::pastesAndKeysFollowTheRule()
+{
+    std::mt19937 random(7);
+    for (int n = 0, count = tableSize(400); n < count; ++n) {
+        const auto text = pickPieces(random, 8, false);
+        std::vector<std::pair<int, std::size_t>> positions{{0, 0}};
+        QString units;
+        std::string bytes;
+        for (const Piece* p : text) {
+            units += p->units;
+            bytes += p->bytes;
+            positions.emplace_back(units.size(), bytes.size());
+        }
+        auto [from, fromByte] = positions[random() % positions.size()];
+        auto [to, toByte] = positions[random() % positions.size()];
+        if (to < from) {
+            std::swap(from, to);
+            std::swap(fromByte, toByte);
+        }
+        // A paste of any pieces, or a key giving one character the box prints (the box takes
+        // no key text of controls, joiners or noncharacters).
+        const bool paste = n % 2 == 0;
+        std::vector<const Piece*> inserted = pickPieces(random, 6, false);
+        static constexpr std::size_t printable[] = {0, 0, 3, 4, 6, 9, 10};
+        if (!paste)
+            inserted = {&pieces[printable[random() % std::size(printable)]]};
+        QString insertedUnits;
+        std::string insertedBytes;
+        for (const Piece* p : inserted) {
+            insertedUnits += p->units;
+            insertedBytes += p->bytes;
+        }
+        // The same text over itself changes nothing a validator can see; the box keeps it
+        // (the rule would trim a line break pasted over itself).
+        if (insertedUnits == units.mid(from, to - from))
+            continue;
+
+        box->setProgramText(units);
+        box->setSelection(from, to - from);
+        if (paste) {
+            QApplication::clipboard()->setText(insertedUnits);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, insertedUnits, Qt::NoModifier);
+        }
+
+        const auto rule = ringolo::edit::applyEdit(bytes, fromByte, toByte, insertedBytes, 7);
+        const QString expected = QString::fromStdString(rule.text);
+        const auto caret = QString::fromStdString(rule.text.substr(0, rule.caret)).size();
+        if (box->text() != expected || box->cursorPosition() != caret)
+            QFAIL(qPrintable(QStringLiteral("edit %1: [%2, %3) of %4 by %5 gave %6 at %7, not %8 at %9")
+                                 .arg(n).arg(from).arg(to).arg(units.toUtf8().toHex(' '),
+                                 insertedUnits.toUtf8().toHex(' '), box->text().toUtf8().toHex(' '))
+                                 .arg(box->cursorPosition())
+                                 .arg(QString(expected.toUtf8().toHex(' ')))
+                                 .arg(caret)));
     }
 }
 
