@@ -127,33 +127,36 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
     // A longer text that the program wrote may be shortened, not lengthened.
     const std::size_t allowed = std::max(limit, characterCount(before));
 
-    // `before` with the span replaced by the first `bytes` of `insert`; cutting inside a
-    // character of `before` leaves part of it, and that part goes as well.
-    const auto compose = [&](std::string_view head, std::size_t bytes, std::string_view tail) {
-        std::string text(head);
-        text.append(insert.substr(0, bytes));
-        const std::size_t caret = wellFormed(text).size();
-        text.append(tail);
-        return EditOutcome{wellFormed(text), caret};
-    };
     const std::string_view head = before.substr(0, from), tail = before.substr(to);
+    // `before` with the span replaced by the first `bytes` of `insert`. What an end of the span
+    // leaves of a character it cuts goes; the parts left at the two ends never join into another
+    // character. An empty span with nothing put in leaves the text as it was.
+    const auto compose = [&](std::size_t bytes) {
+        std::string text = wellFormed(head);
+        text.append(insert.substr(0, bytes));
+        const std::size_t caret = text.size();
+        if (from == to && bytes == 0)
+            return EditOutcome{wellFormed(before), caret};
+        text.append(wellFormed(tail));
+        return EditOutcome{std::move(text), caret};
+    };
 
     // More characters than are allowed in all can never fit; then one fewer at a time, as a
     // character inserted next to another can merge with it.
     const std::vector<std::size_t> starts = characterStarts(insert, allowed);
     std::size_t kept = starts.size() - 1;
-    EditOutcome outcome = compose(head, starts[kept], tail);
+    EditOutcome outcome = compose(starts[kept]);
     while (kept > 0 && characterCount(outcome.text) > allowed)
-        outcome = compose(head, starts[--kept], tail);
+        outcome = compose(starts[--kept]);
     // Nor may a line break or tab be the last of what is inserted, whether the text ended with
     // one or the cut made one its end.
     const std::size_t cut = kept;
     while (kept > 0 && startsWithBreakOrTab(insert.substr(starts[kept - 1])))
         --kept;
     if (kept != cut)
-        outcome = compose(head, starts[kept], tail);
+        outcome = compose(starts[kept]);
     if (characterCount(outcome.text) > allowed) // a deletion that splits a character in two
-        return compose(head, 0, before.substr(from));
+        return {wellFormed(before), wellFormed(head).size()};
     return outcome;
 }
 

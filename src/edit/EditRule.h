@@ -22,7 +22,8 @@ struct EditOutcome {
 //   edit that cannot fit at all (a deletion that splits one character into several) leaves
 //   `before` as it is, with the caret at `from`;
 // - never half a character: bytes that are not well-formed UTF-8, in `inserted` or left where
-//   the span split one, are dropped.
+//   an end of the span cuts into a character, are dropped (and what two ends leave never joins
+//   into a new character).
 // Offsets past the end are taken as the end, and a `to` before `from` as `from`.
 EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
                       std::string_view inserted, std::size_t limit);

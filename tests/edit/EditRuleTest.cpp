@@ -198,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{"first half of a smiley", smiley + "1", 0, 2, "", "1", 0},
                     SpanCase{"inserting inside a smiley", smiley + "1", 2, 2, "x", "x1", 1},
                     SpanCase{"nothing inside a smiley", smiley + "1", 2, 2, "", smiley + "1", 0},
+                    // the man's first half and the last half of U+10000 would make U+1F000
+                    SpanCase{"halves of two characters", "\U0001F468\U00010000", 2, 6, "", "", 0},
+                    SpanCase{"halves of two around one", "\U0001F468" "1\U00010000", 2, 7, "", "", 0},
                     // half of the man's bytes: a joiner and two more characters are left
                     SpanCase{"half of the man of a full box", family + "123456", 2, 4, "",
                              family + "123456", 0},

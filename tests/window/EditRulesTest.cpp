@@ -227,6 +227,10 @@ void EditRulesTest::busEdits_data()
     // half of a pair goes with the other half
     QTest::newRow("delete half a smiley") << smiley + "1" << 1 << 2 << "" << "|1";
     QTest::newRow("insert inside a smiley") << smiley + "1" << 1 << 1 << "8" << "8|1";
+    QTest::newRow("nothing inside a smiley") << smiley + "1" << 1 << 1 << "" << "|" + smiley + "1";
+    // the halves left of the two would make another character, U+1F400
+    QTest::newRow("halves of two characters") << QStringLiteral("\U0001F468\U00010000") << 1 << 3
+                                              << "" << "|";
     // a full box: whatever splits the family would make it longer
     QTest::newRow("delete one unit of a family") << family + "123456" << 1 << 2 << ""
                                                  << "|" + family + "123456";
