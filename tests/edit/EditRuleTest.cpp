@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // the man's first half and the last half of U+10000 would make U+1F000
                     SpanCase{"halves of two characters", "\U0001F468\U00010000", 2, 6, "", "", 0},
                     SpanCase{"halves of two around one", "\U0001F468" "1\U00010000", 2, 7, "", "", 0},
+                    SpanCase{"halves of two after a digit", "1\U0001F468\U00010000", 3, 7, "", "1", 1},
                     // half of the man's bytes: a joiner and two more characters are left
                     SpanCase{"half of the man of a full box", family + "123456", 2, 4, "",
                              family + "123456", 0},
