@@ -3,6 +3,7 @@
 // inputs written back, four results).
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
+#include "edit/EditRule.h"
 
 #include <benchmark/benchmark.h>
 #include <fast_float/fast_float.h>
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -95,5 +97,39 @@ void selectOnly(benchmark::State& state)
 BENCHMARK(selectOnly);
 
 } // namespace
+
+// One keystroke through the edit rule: a digit typed at the end of a box with room, and one
+// typed into a full box (refused), against the floor of any limit on characters: counting the
+// grapheme clusters of the text once.
+void keystroke(benchmark::State& state)
+{
+    const std::string_view before = state.range(0) ? "1234567" : "123456";
+    for (auto _ : state) {
+        auto outcome = ringolo::edit::applyEdit(before, before.size(), before.size(), "8", 7);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(keystroke)->Arg(0)->Arg(1);
+
+void countOnce(benchmark::State& state)
+{
+    std::string_view text = "1234568";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        auto count = ringolo::edit::characterCount(text);
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(countOnce);
+
+// A paste that the rule cuts and trims: " 12\n" over "2" of "123456".
+void pasteCut(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto outcome = ringolo::edit::applyEdit("123456", 1, 2, " 12\n", 7);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(pasteCut);
 
 BENCHMARK_MAIN();

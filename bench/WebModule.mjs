@@ -1,13 +1,14 @@
 // ringolo.wasm under Node: one "Bereken" click as the page makes it (texts encoded into the
 // module, its JSON answer parsed) and bare (the export alone, inputs already in place), against
 // the native click; and the module's size as a server sends it.
-// Usage: node bench/WebModule.mjs path/to/ringolo.wasm NATIVE_CLICK_NS [REPETITIONS]
+// Also one keystroke through the edit rule, as the page asks for it, against the native one.
+// Usage: node bench/WebModule.mjs path/to/ringolo.wasm NATIVE_CLICK_NS [REPETITIONS [NATIVE_EDIT_NS]]
 // Prints rows of the table scripts/bench shows: figure, web, native, ratio.
 import { readFileSync } from 'node:fs';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { RingoloModule } from '../src/web/page/ringolo-module.js';
 
-const [wasmPath, nativeText, repetitionsText = '15'] = process.argv.slice(2);
+const [wasmPath, nativeText, repetitionsText = '15', nativeEditText] = process.argv.slice(2);
 const native = Number(nativeText);
 const bytes = readFileSync(wasmPath);
 const ringolo = await RingoloModule.load(bytes);
@@ -40,6 +41,12 @@ console.log(`| one click, page's calls under Node (median) | ${ns(page)} | ${ns(
             `${(page / native).toFixed(2)} |`);
 console.log(`| one click, bare export under Node (median) | ${ns(bare)} | ${ns(native)} | ` +
             `${(bare / native).toFixed(2)} |`);
+if (nativeEditText !== undefined) {
+    const nativeEdit = Number(nativeEditText);
+    const edit = measure(() => ringolo.edit('123456', 6, 6, '8', 7));
+    console.log(`| one keystroke, the page's edit call under Node (median) | ${ns(edit)} | ` +
+                `${ns(nativeEdit)} | ${(edit / nativeEdit).toFixed(2)} |`);
+}
 const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
 const brotli = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
 console.log(`| ringolo.wasm size: raw, gzip -9, brotli 11 | ${kib(bytes.length)}, ` +

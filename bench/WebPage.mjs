@@ -1,8 +1,9 @@
 // The web page in Debian's Chromium, served by the project's own server (Caddy on
 // deploy/Caddyfile): load to the window fully shown against a floor page, first and returning
 // visit; one click in the page; the first visit's transfer as sent, file by file; Lighthouse's
-// performance score.
-// Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS]
+// performance score. Also one keystroke in an input box: the page's beforeinput handler with
+// the module's edit rule.
+// Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS [NATIVE-EDIT-NS]]
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -10,7 +11,7 @@ import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
 
-const [siteDir, nativeClickNs, runsText = '30'] = process.argv.slice(2);
+const [siteDir, nativeClickNs, runsText = '30', nativeEditNs] = process.argv.slice(2);
 const runs = Number(runsText);
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -95,6 +96,28 @@ for (const visit of ['first', 'returning'])
         return samples[20];
     });
     row('one click in the page, to the next frame (median)', painted, null, 'ms');
+    // A keystroke's beforeinput, as the browser sends it, through the page's handler: a digit
+    // into a box with room (left to the browser) and into a full one (refused, caret written).
+    for (const [name, text] of [['typed', '123456'], ['full box', '1234567']]) {
+        const perKey = await tab.evaluate((t) => {
+            const box = document.getElementById('Text1');
+            box.value = t;
+            box.focus();
+            box.setSelectionRange(t.length, t.length);
+            const samples = [];
+            for (let round = 0; round < 15; ++round) {
+                const start = performance.now();
+                for (let i = 0; i < 2000; ++i)
+                    box.dispatchEvent(new InputEvent('beforeinput', {
+                        inputType: 'insertText', data: '8', cancelable: true, bubbles: true }));
+                samples.push(((performance.now() - start) * 1000) / 2000);
+            }
+            samples.sort((a, b) => a - b);
+            return samples[7];
+        }, text);
+        row(`one keystroke in the page, handler, ${name} (median)`, perKey * 1000,
+            nativeEditNs === undefined ? null : Number(nativeEditNs), 'ns');
+    }
     await context.close();
 }
 

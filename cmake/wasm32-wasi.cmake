@@ -19,3 +19,7 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 # No exceptions: wasm32-wasi's libc++ is built without them, and the rules throw none.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+
+# utf8proc, the one C library of the module, compiled from its source.
+set(CMAKE_C_COMPILER clang-19)
+set(CMAKE_C_COMPILER_TARGET wasm32-wasi)

@@ -12,6 +12,8 @@ ringolo_run_packages=(
     fonts-liberation
     libfast-float-dev
     libfontconfig-dev
+    # Grapheme clusters for the edit rule (the web module compiles the same release's source).
+    libutf8proc-dev
     # The window icon's pixels are rendered from its SVG at build time.
     librsvg2-bin
     qt6-wayland
@@ -69,6 +71,10 @@ ringolo_web_packages=(
     libc++abi-19-dev-wasm32
     libclang-rt-19-dev-wasm32
     binaryen
+    # utf8proc's source comes from Debian's source package (cmake/Utf8procWasm.cmake); a host C
+    # compiler builds its grapheme tables from it.
+    debian-archive-keyring
+    gcc
     nodejs
     fonttools
     python3-fonttools

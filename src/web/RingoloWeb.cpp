@@ -5,23 +5,40 @@
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
+#include "edit/EditRule.h"
 #include "web/JsonText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ringolo::web {
 namespace {
 
-// Seven typed characters per box, at most four UTF-8 bytes each, fit many times over.
-constexpr std::size_t inputCapacity = 1024;
-char input[inputCapacity];
-std::string decimalSeparator = ",";
+// Clicks and typing fit many times over; a paste may need more (ringolo_in_reserve).
+constexpr std::size_t initialCapacity = 1024;
+constexpr std::size_t largestRequest = std::size_t{1} << 24;
+std::string input(initialCapacity, '\0');
+
+// The decimal separators that browsers' languages write.
+constexpr std::string_view knownSeparators[] = {",", ".", "\u066B"};
+std::string_view decimalSeparator = knownSeparators[0];
 
 std::size_t answer() { return output.size(); }
+
+std::size_t refusal(std::string_view why)
+{
+    output.clear();
+    output += "{\"error\":";
+    appendJsonString(output, why);
+    output += '}';
+    return answer();
+}
+
+constexpr std::string_view tooLong = "the request is longer than the input buffer";
 
 void appendColour(colour::Colour colour)
 {
@@ -32,14 +49,20 @@ void appendColour(colour::Colour colour)
     appendJsonString(output, text);
 }
 
-// A request's next `length` bytes of the input buffer; never reaches past its end, whatever
-// lengths the page passes.
-std::string_view takeInput(std::size_t& at, std::size_t length)
+// A request's texts, one after another at the start of the input buffer: none when their
+// lengths reach past its end, whatever lengths the page passes.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> takeInput(const std::array<std::size_t, N>& lengths)
 {
-    const std::size_t start = std::min(at, inputCapacity);
-    const std::size_t taken = std::min(length, inputCapacity - start);
-    at = start + taken;
-    return {input + start, taken};
+    std::array<std::string_view, N> texts;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (lengths[i] > input.size() - at)
+            return std::nullopt;
+        texts[i] = std::string_view(input).substr(at, lengths[i]);
+        at += lengths[i];
+    }
+    return texts;
 }
 
 void appendResult(const calc::ResistorResult& result)
@@ -71,16 +94,47 @@ std::string output;
 using namespace ringolo;
 using namespace ringolo::web;
 
-char* ringolo_in() { return input; }
+extern "C" void __wasm_call_ctors();
 
-std::size_t ringolo_in_capacity() { return inputCapacity; }
+void _initialize()
+{
+    // Constructing the module's objects twice would lose the first ones.
+    static bool initialized = false;
+    if (initialized)
+        __builtin_trap();
+    initialized = true;
+    __wasm_call_ctors();
+}
+
+char* ringolo_in() { return input.data(); }
+
+std::size_t ringolo_in_capacity() { return input.size(); }
+
+char* ringolo_in_reserve(std::size_t length)
+{
+    if (length > largestRequest)
+        return nullptr;
+    if (length > input.size())
+        input.resize(length);
+    return input.data();
+}
 
 const char* ringolo_out() { return output.data(); }
 
-void ringolo_set_separator(std::size_t length)
+std::size_t ringolo_set_separator(std::size_t length)
 {
-    std::size_t at = 0;
-    decimalSeparator = takeInput(at, length);
+    const auto texts = takeInput<1>({length});
+    if (!texts)
+        return refusal(tooLong);
+    const auto known = std::find(std::begin(knownSeparators), std::end(knownSeparators), (*texts)[0]);
+    if (known == std::end(knownSeparators))
+        return refusal("not a decimal separator the rules know");
+    decimalSeparator = *known;
+    output.clear();
+    output += "{\"separator\":";
+    appendJsonString(output, decimalSeparator);
+    output += '}';
+    return answer();
 }
 
 std::size_t ringolo_format(double value)
@@ -98,11 +152,10 @@ std::size_t ringolo_format(double value)
 std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
                           std::size_t supplyLength)
 {
-    std::size_t at = 0;
-    const std::array<std::string_view, 3> texts{takeInput(at, currentLength),
-                                                takeInput(at, ledLength),
-                                                takeInput(at, supplyLength)};
-    const calc::ClickOutcome outcome = calc::calculateClick(texts, decimalSeparator);
+    const auto texts = takeInput<3>({currentLength, ledLength, supplyLength});
+    if (!texts)
+        return refusal(tooLong);
+    const calc::ClickOutcome outcome = calc::calculateClick(*texts, decimalSeparator);
 
     output.clear();
     output += "{\"rewritten\":";
@@ -121,6 +174,22 @@ std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
         appendResult(*outcome.result);
     else
         output += "null";
+    output += '}';
+    return answer();
+}
+
+std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
+                         std::size_t insertedLength, std::size_t limit)
+{
+    const auto texts = takeInput<2>({beforeLength, insertedLength});
+    if (!texts)
+        return refusal(tooLong);
+    const edit::EditOutcome outcome = edit::applyEdit((*texts)[0], from, to, (*texts)[1], limit);
+    output.clear();
+    output += "{\"text\":";
+    appendJsonString(output, outcome.text);
+    output += ",\"caret\":";
+    output += std::to_string(outcome.caret);
     output += '}';
     return answer();
 }

@@ -5,9 +5,12 @@
 //
 // Memory protocol, UTF-8 throughout:
 // - the page writes a request's bytes at ringolo_in(), at most ringolo_in_capacity() of them;
+//   ringolo_in_reserve() makes room for a longer one;
 // - every call that answers with text writes one JSON document into the module's output
 //   buffer and returns its length in bytes; it starts at ringolo_out() and stays valid until
 //   the next call;
+// - a request the module cannot take whole (lengths past the input buffer, a separator the
+//   rules do not know) is refused, and the answer says why: {"error":"..."};
 // - colours are 0xRRGGBB numbers going in and "#RRGGBB" texts (upper-case hex) coming out.
 //
 // Nothing here keeps state except the decimal separator; the page holds the window's state,
@@ -20,17 +23,25 @@
 
 extern "C" {
 
+// Runs the module's constructors, once; a second call traps and runs nothing again.
+RINGOLO_WEB_EXPORT("_initialize") void _initialize();
+
 // Where the page writes a request, and how many bytes fit there.
 RINGOLO_WEB_EXPORT("ringolo_in") char* ringolo_in();
 RINGOLO_WEB_EXPORT("ringolo_in_capacity") std::size_t ringolo_in_capacity();
 
+// Makes room for a request of `length` bytes and returns where to write it (ringolo_in() from
+// then on); 0 when `length` is more than the module takes (16 MiB), and the buffer stays.
+RINGOLO_WEB_EXPORT("ringolo_in_reserve") char* ringolo_in_reserve(std::size_t length);
+
 // The answer of the last call that produced one.
 RINGOLO_WEB_EXPORT("ringolo_out") const char* ringolo_out();
 
-// Takes the `length` bytes at ringolo_in() as the decimal separator of every following call
-// ("," for nl, "." for en; the page passes what the browser's language writes). Until the first
-// call it is ",", as the window's initial texts are written. Returns nothing.
-RINGOLO_WEB_EXPORT("ringolo_set_separator") void ringolo_set_separator(std::size_t length);
+// Takes the `length` bytes at ringolo_in() as the decimal separator of every following call:
+// "," (nl), "." (en) or the Arabic "\u066B", what browsers' languages write. Until the first
+// call it is ",", as the window's initial texts are written. Answer: {"separator":","}, or a
+// refusal that keeps the separator as it was.
+RINGOLO_WEB_EXPORT("ringolo_set_separator") std::size_t ringolo_set_separator(std::size_t length);
 
 // formatNumber of `value` with the current separator, as a JSON string: "2,1".
 RINGOLO_WEB_EXPORT("ringolo_format") std::size_t ringolo_format(double value);
@@ -49,6 +60,13 @@ RINGOLO_WEB_EXPORT("ringolo_format") std::size_t ringolo_format(double value);
 RINGOLO_WEB_EXPORT("ringolo_click")
 std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
                           std::size_t supplyLength);
+
+// A user's edit of an input box (edit/EditRule.h): the box's text, `beforeLength` bytes at
+// ringolo_in(), with the bytes [from, to) replaced by the `insertedLength` bytes after it, held
+// to `limit` characters. Answer: {"text":"1234","caret":3}, the caret in bytes of "text".
+RINGOLO_WEB_EXPORT("ringolo_edit")
+std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
+                         std::size_t insertedLength, std::size_t limit);
 
 // A click on the tolerance caption, given the tolerance ring's current fill:
 //   {"ring":"#BBBBBB","stripe":"#FFFFFF","caption":"10% (tolerantie)"}

@@ -1,68 +1,39 @@
 #include "window/EditRules.h"
 
+#include "edit/EditRule.h"
+
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <string>
 
 namespace ringolo::window {
 namespace {
 
-// Tabs and the characters that end a line (CR, LF and Unicode's other mandatory breaks).
-bool isBreakOrTab(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString trimmedOfBreaks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && isBreakOrTab(text[first]))
-        ++first;
-    while (last > first && isBreakOrTab(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
-QString withoutHalfPairs(const QString& text)
+// `text` without the surrogates that have no other half: they encode no character.
+QString wholeCharacters(QStringView text)
 {
     QString whole;
-    whole.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            whole += text[i];
-            whole += text[++i];
-        } else if (!text[i].isSurrogate()) {
-            whole += text[i];
-        }
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            whole.append(text.sliced(i++, 2));
+        else if (!text[i].isSurrogate())
+            whole.append(text[i]);
     }
     return whole;
 }
 
-// The UTF-16 length of the first `count` characters of `text`.
-qsizetype lengthOfFirst(const QString& text, qsizetype count)
+std::string utf8Of(QStringView text) { return wholeCharacters(text).toStdString(); }
+
+// The byte offset in utf8Of(text) of the UTF-16 position `position`, taken into the text;
+// between the two halves of a pair it falls inside that character's four bytes (any byte inside
+// would do: the rule drops what is left of the character on either side).
+std::size_t utf8Offset(QStringView text, qsizetype position)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype n = 0; n < count; ++n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
-    }
-    return end;
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    const bool insidePair = position > 0 && position < text.size() &&
+                            text[position - 1].isHighSurrogate() && text[position].isLowSurrogate();
+    return utf8Of(text.first(position)).size() + (insidePair ? 2 : 0);
 }
 
 } // namespace
@@ -83,40 +54,16 @@ void EditRules::rememberEditStart()
     editStart_ = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
 }
 
-qsizetype EditRules::characters(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 EditRules::Edit EditRules::apply(const QString& before, qsizetype from, qsizetype to,
-                                 QString inserted) const
+                                 const QString& inserted) const
 {
-    from = std::clamp<qsizetype>(from, 0, before.size());
-    to = std::clamp<qsizetype>(to, from, before.size());
-    inserted = withoutHalfPairs(trimmedOfBreaks(inserted));
-    // A longer text that the program wrote may be shortened, not lengthened.
-    const qsizetype allowed = std::max<qsizetype>(typedLimit_, characters(before));
-    const auto compose = [&](qsizetype insertedLength) {
-        // Cutting inside a pair of `before` leaves half of it: that half goes as well.
-        return withoutHalfPairs(before.left(from) + inserted.left(insertedLength) +
-                                before.mid(to));
-    };
-
-    // More characters than are allowed in all can never fit; then one fewer at a time, as a
-    // character inserted next to another can merge with it.
-    qsizetype keep = lengthOfFirst(inserted, allowed);
-    QString text = compose(keep);
-    while (keep > 0 && characters(text) > allowed) {
-        keep = lengthOfFirst(inserted, characters(inserted.left(keep)) - 1);
-        text = compose(keep);
-    }
-    if (characters(text) > allowed) // a deletion that splits a character in two
-        return {before, static_cast<int>(from)};
-    return {text, static_cast<int>(std::min(from + keep, text.size()))};
+    const edit::EditOutcome outcome =
+        edit::applyEdit(utf8Of(before), utf8Offset(before, from), utf8Offset(before, to),
+                        utf8Of(inserted), static_cast<std::size_t>(std::max(typedLimit_, 0)));
+    const QString text = QString::fromStdString(outcome.text);
+    return {text, static_cast<int>(
+                      QString::fromUtf8(outcome.text.data(), static_cast<qsizetype>(outcome.caret))
+                          .size())};
 }
 
 QValidator::State EditRules::validate(QString& input, int& pos) const

@@ -9,13 +9,12 @@ class QLineEdit;
 
 namespace ringolo::window {
 
-// What a user's edit may leave in a box: at most the typed limit in characters (grapheme
-// clusters, not UTF-16 units), or no more than the box already holds when the program wrote a
-// longer text; never half of a surrogate pair; and no line breaks or tabs at the ends of what
-// was inserted, as pasted from a terminal or a spreadsheet cell.
+// The box's side of the edit rule (edit/EditRule.h): as the box's validator it sees every change
+// that typing, pasting, dropping or an input method makes, finds the span it replaced, and
+// rewrites it to what the rule allows. Text the program writes is let through whole.
 //
-// As the box's validator it sees every change that typing, pasting, dropping or an input method
-// makes, and rewrites it to what the rules allow. Text the program writes is let through whole.
+// Qt counts positions in UTF-16 units, the rule in UTF-8 bytes; a position inside a surrogate
+// pair falls inside that character's bytes, so the rule drops what is left of it.
 class EditRules : public QValidator {
     Q_OBJECT
 public:
@@ -28,8 +27,9 @@ public:
         int cursor; // just after what was inserted
     };
 
-    // `before` with [from, to) replaced by as much of `inserted` as the rules allow.
-    Edit apply(const QString& before, qsizetype from, qsizetype to, QString inserted) const;
+    // `before` with the UTF-16 span [from, to) replaced by as much of `inserted` as the rule
+    // allows; positions outside the text are taken as its ends.
+    Edit apply(const QString& before, qsizetype from, qsizetype to, const QString& inserted) const;
 
     // Lets `text` through unchanged while `write` runs: the program's own texts, and edits that
     // apply() has already shaped.
@@ -41,8 +41,6 @@ public:
     }
 
     State validate(QString& input, int& pos) const override;
-
-    static qsizetype characters(const QString& text);
 
 private:
     void rememberEditStart();

@@ -13,6 +13,7 @@
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
+#include "edit/EditRule.h"
 #include "fuzz/ClickInput.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +133,60 @@ colour::Colour colourField(std::string_view text)
     return colour::Colour{rgb};
 }
 
+// Pieces the edit table's texts are made of: digits and number signs, letters of several
+// scripts, combining marks, Hangul jamo, emoji sequences, flags, line breaks and tabs, and now
+// and then bytes that are no UTF-8.
+constexpr std::string_view editPieces[] = {
+    "1", "2", "7", ",", ".", "E", "-", " ", "a", "\u00E9", "\u0301", "\u0308", "\u03A9",
+    "\u0416", "\u0639", "\u05D0", "\u0915", "\u094D", "\u0937", "\u0E01", "\u0E33",
+    "\u1100", "\u1161", "\u11A8", "\uAC00", "\u4E2D", "\U0001F600", "\U0001F44D",
+    "\U0001F3FD", "\u200D", "\uFE0F", "\u20E3", "\U0001F468", "\U0001F469",
+    "\U0001F1F3", "\U0001F1F1", "\U0001F1E7", "\n", "\r", "\r\n", "\t", "\v", "\f",
+    "\u0085", "\u2028", "\u2029", "\xFF", "\x80", "\xF0\x9F",
+};
+
+std::string editText(std::mt19937& random, std::size_t most)
+{
+    std::string text;
+    const std::size_t pieces = std::uniform_int_distribution<std::size_t>(0, most)(random);
+    // Mostly well-formed: the last three pieces are rarer.
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(editPieces) - 1);
+    for (std::size_t i = 0; i < pieces; ++i) {
+        std::size_t piece = pick(random);
+        if (piece >= std::size(editPieces) - 3 && random() % 4 != 0)
+            piece = random() % 10;
+        text += editPieces[piece];
+    }
+    return text;
+}
+
+std::string editRecord(std::string_view before, std::size_t from, std::size_t to,
+                       std::string_view inserted, std::size_t limit)
+{
+    const edit::EditOutcome outcome = edit::applyEdit(before, from, to, inserted, limit);
+    return "{\"call\":\"edit\",\"before\":" + hex(before) + ",\"from\":" + std::to_string(from) +
+           ",\"to\":" + std::to_string(to) + ",\"inserted\":" + hex(inserted) +
+           ",\"limit\":" + std::to_string(limit) + ",\"expect\":{\"text\":" + hex(outcome.text) +
+           ",\"caret\":" + std::to_string(outcome.caret) + "}}";
+}
+
+// `count` random texts and insertions from `seed`, each edited over every span of its bytes
+// (one past the end and one reversed span as well), under the box's limit and others.
+void printEdits(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    constexpr std::size_t limits[] = {7, 7, 7, 0, 1, 3, 12};
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string before = editText(random, 9), inserted = editText(random, 12);
+        const std::size_t limit = limits[random() % std::size(limits)];
+        for (std::size_t from = 0; from <= before.size(); ++from)
+            for (std::size_t to = from; to <= before.size(); ++to)
+                std::printf("%s\n", editRecord(before, from, to, inserted, limit).c_str());
+        std::printf("%s\n", editRecord(before, before.size() + 3, before.size() + 5, inserted, limit).c_str());
+        std::printf("%s\n", editRecord(before, before.size(), 0, inserted, limit).c_str());
+    }
+}
+
 // One line of the cases file: the call's name, then its arguments, separated by tabs.
 std::string caseRecord(const std::vector<std::string_view>& f)
 {
@@ -185,8 +241,13 @@ int main(int argc, char** argv)
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (!line.empty() && line[0] != '#')
-            std::printf("%s\n", caseRecord(fields(line)).c_str());
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string_view> f = fields(line);
+        if (f[0] == "edits" && f.size() == 3)
+            printEdits(static_cast<std::uint32_t>(decimal(f[1])), static_cast<std::size_t>(decimal(f[2])));
+        else
+            std::printf("%s\n", caseRecord(f).c_str());
     }
 
     std::vector<std::filesystem::path> corpus;

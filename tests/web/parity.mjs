@@ -4,7 +4,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { isDeepStrictEqual } from 'node:util';
-import { RingoloModule } from '../../src/web/page/ringolo-module.js';
+import { RingoloModule, utf8Offset } from '../../src/web/page/ringolo-module.js';
 
 const [wasmPath, oracle, casesPath, corpusPath] = process.argv.slice(2);
 const ringolo = await RingoloModule.load(readFileSync(wasmPath));
@@ -36,7 +36,34 @@ function click(texts) {
     return ringolo.read(ringolo.exports.ringolo_click(...lengths));
 }
 
+let throughPage = 0;
+const hexOf = (data) => Buffer.from(data).toString('hex');
+
+// An edit at the C interface, in bytes; where the texts are UTF-8 and the span falls between
+// code points, also as the page calls it, in UTF-16 positions, which must agree.
+function edit(r) {
+    const before = bytes(r.before), inserted = bytes(r.inserted);
+    const at = ringolo.exports.ringolo_in_reserve(before.length + inserted.length);
+    const memory = new Uint8Array(ringolo.exports.memory.buffer, at);
+    memory.set(before);
+    memory.set(inserted, before.length);
+    const answer = ringolo.read(
+        ringolo.exports.ringolo_edit(before.length, r.from, r.to, inserted.length, r.limit));
+    const got = { text: hexOf(new TextEncoder().encode(answer.text)), caret: answer.caret };
+    const [text, added] = [asText(r.before), asText(r.inserted)];
+    if (text === null || added === null) return got;
+    const position = (offset) => [...Array(text.length + 1).keys()].find((p) => utf8Offset(text, p) === offset);
+    const [from, to] = [position(Math.min(r.from, before.length)), position(Math.min(r.to, before.length))];
+    if (from === undefined || to === undefined) return got;
+    ++throughPage;
+    const page = ringolo.edit(text, from, r.to < r.from ? 0 : to, added, r.limit);
+    const pageCaret = new TextEncoder().encode(page.text.slice(0, page.caret)).length;
+    if (page.text !== answer.text || pageCaret !== answer.caret) got.page = page;
+    return got;
+}
+
 const calls = {
+    edit,
     click: (r) => (ringolo.setSeparator(asText(r.separator)), click(r.texts)),
     format: (r) => {
         ringolo.setSeparator(asText(r.separator));
@@ -57,8 +84,9 @@ for (const record of records) {
 const counts = Object.entries(
     records.reduce((n, r) => ({ ...n, [r.call]: (n[r.call] ?? 0) + 1 }), {}));
 console.log(`${records.length} cases (${counts.map(([c, n]) => `${n} ${c}`).join(', ')}), ` +
-            `${differences.length} differ`);
+            `${differences.length} differ; ${throughPage} edits also in the page's UTF-16 positions`);
 // The texts as typed, where they are UTF-8, so a difference reads without decoding hex.
 for (const d of differences.slice(0, 10))
-    console.log(JSON.stringify({ typed: d.texts?.map(asText), ...d }));
+    console.log(JSON.stringify({ typed: d.texts?.map(asText), before: d.before && asText(d.before),
+                                 inserted: d.inserted && asText(d.inserted), ...d }));
 process.exit(differences.length === 0 && records.length > 0 ? 0 : 1);

@@ -73,7 +73,8 @@ function element(c) {
                 type: 'text',
                 value: ringolo.format(c.number),
                 'data-number': c.number,
-                maxlength: c.typedLimit,
+                // The page's edit rule holds a user's edits to it (page.js).
+                'data-limit': c.readOnly ? undefined : c.typedLimit,
                 readonly: c.readOnly,
                 tabindex: c.readOnly ? '-1' : undefined,
                 autofocus: c.tabIndex === 1,

@@ -159,6 +159,74 @@
         showMessage(creditCaption.dataset.message);
     }
 
+    // ---- Edits of the input boxes -------------------------------------------------------------
+    // What typing, pasting, dropping or an input method may leave in a box is the module's edit
+    // rule (src/edit/EditRule.h), as on the desktop: `beforeinput` names the span and the text,
+    // the module answers with the text and caret. A composition is judged when it ends.
+    function writeEdit(box, outcome) {
+        if (box.value !== outcome.text) box.value = outcome.text;
+        box.setSelectionRange(outcome.caret, outcome.caret);
+    }
+
+    function insertedBy(event) {
+        if (event.inputType.startsWith('insert'))
+            return event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+        // A selection deleted: the rule decides, since a span may split a character. A deletion
+        // at the caret takes whole characters, and undo and redo give back earlier texts.
+        if (event.inputType.startsWith('delete') && event.target.selectionStart !== event.target.selectionEnd)
+            return '';
+        return null;
+    }
+
+    function onBeforeInput(event) {
+        const box = event.target;
+        // An input method's text in the making, and its commit: judged at compositionend. A
+        // commit with no composition begun before it (WebKitGTK types characters beyond the
+        // keyboard's own that way) is an insertion like any other.
+        const lateCommit = event.inputType === 'insertFromComposition' && !compositions.has(box);
+        if ((event.isComposing || /Composition/.test(event.inputType)) && !lateCommit) return;
+        const inserted = insertedBy(event);
+        if (inserted === null) return;
+        const limit = Number(box.dataset.limit);
+        // Without the module nothing can be calculated; the browser's own editing will do.
+        if (unavailable) return;
+        if (!loaded) {
+            // Held until the module is there, then applied at the selection of that moment.
+            event.preventDefault();
+            module.then((ringolo) =>
+                writeEdit(box, ringolo.edit(box.value, box.selectionStart, box.selectionEnd, inserted, limit)), () => {});
+            return;
+        }
+        const before = box.value;
+        const [from, to] = [box.selectionStart, box.selectionEnd];
+        const outcome = loaded.edit(before, from, to, inserted, limit);
+        // What the browser does itself is left to it, and so stays in its undo history.
+        const unchanged = before.slice(0, from) + inserted + before.slice(to);
+        if (outcome.text === unchanged && outcome.caret === from + inserted.length) return;
+        event.preventDefault();
+        writeEdit(box, outcome);
+    }
+
+    const compositions = new Map(); // box -> its text and selection when the composition began
+    for (const box of inputBoxes) {
+        box.addEventListener('beforeinput', onBeforeInput);
+        box.addEventListener('compositionstart', () =>
+            compositions.set(box, { before: box.value, from: box.selectionStart, to: box.selectionEnd }));
+        box.addEventListener('compositionend', (event) => {
+            const started = compositions.get(box);
+            compositions.delete(box);
+            if (!started) return;
+            const judge = (ringolo) => {
+                const outcome = ringolo.edit(started.before, started.from, started.to, event.data ?? '',
+                                             Number(box.dataset.limit));
+                if (outcome.text !== box.value) writeEdit(box, outcome);
+            };
+            if (loaded) judge(loaded);
+            else module.then(judge, () => {});
+        });
+    }
+    // ---- end of edits ---------------------------------------------------------------------------
+
     const calculate = $('Command1');
     calculate.addEventListener('click', withModule(onCalculateClicked));
     // The desktop's button is neither default nor auto-default: Enter does nothing on it.

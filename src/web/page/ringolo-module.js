@@ -5,6 +5,30 @@
 // this is the whole stub; a build that imported anything would fail to instantiate right here.
 export const wasiImports = Object.freeze({});
 
+// A surrogate without its other half encodes no character; the rules never see it.
+const withoutLoneSurrogates = (text) =>
+    text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '');
+
+// The UTF-8 offset in withoutLoneSurrogates(text) of the UTF-16 position `position`, taken into
+// the text; between the two halves of a pair it is the middle of that character's four bytes,
+// so the rule drops what is left of it (as the desktop's EditRules does).
+export function utf8Offset(text, position) {
+    const end = Math.min(Math.max(position, 0), text.length);
+    let offset = 0;
+    for (let i = 0; i < end; ++i) {
+        const c = text.charCodeAt(i);
+        const high = c >= 0xd800 && c <= 0xdbff;
+        const low = (u) => u >= 0xdc00 && u <= 0xdfff;
+        if (high && i + 1 < text.length && low(text.charCodeAt(i + 1))) {
+            offset += i + 1 < end ? 4 : 2;
+            ++i;
+        } else if (!high && !low(c)) {
+            offset += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    return offset;
+}
+
 export class RingoloModule {
     // `source`: the module's bytes, or a fetch() Response (or its promise) to compile while it
     // downloads.
@@ -23,9 +47,10 @@ export class RingoloModule {
         this.decoder = new TextDecoder();
     }
 
-    // The decimal separator of every later call, "," or ".".
+    // The decimal separator of every later call: ",", "." or "\u066B". False, and the separator
+    // stays as it was, for any other.
     setSeparator(separator) {
-        this.exports.ringolo_set_separator(this.write([separator])[0]);
+        return !('error' in this.read(this.exports.ringolo_set_separator(...this.write([separator]))));
     }
 
     format(value) {
@@ -35,6 +60,19 @@ export class RingoloModule {
     // The three box texts: current, LED voltage, supply voltage. See RingoloWeb.h for the answer.
     click(texts) {
         return this.read(this.exports.ringolo_click(...this.write(texts)));
+    }
+
+    // A user's edit of an input box: `text` with the UTF-16 span [from, to) replaced by as much of
+    // `inserted` as the rules allow, at most `limit` characters -> {text, caret}, the caret a
+    // UTF-16 position in the new text. See src/edit/EditRule.h for the rule.
+    edit(text, from, to, inserted, limit) {
+        const [before, added] = [text, inserted].map(withoutLoneSurrogates);
+        const lengths = this.write([before, added]);
+        const answer = this.read(this.exports.ringolo_edit(
+            lengths[0], utf8Offset(text, from), utf8Offset(text, to), lengths[1], limit));
+        if ('error' in answer) throw new Error(answer.error);
+        const bytes = this.encoder.encode(answer.text);
+        return { text: answer.text, caret: this.decoder.decode(bytes.subarray(0, answer.caret)).length };
     }
 
     // 0xRRGGBB of the tolerance ring now -> {ring, stripe, caption} after the click.
@@ -47,8 +85,13 @@ export class RingoloModule {
         return this.read(this.exports.ringolo_describe(...rings));
     }
 
-    // Writes the texts one after another into the input buffer; returns their byte lengths.
+    // Writes the texts one after another into the input buffer, made large enough first;
+    // returns their byte lengths.
     write(texts) {
+        // Three bytes for each UTF-16 unit at most.
+        const most = texts.reduce((sum, text) => sum + 3 * text.length, 0);
+        if (most > this.exports.ringolo_in_capacity() && this.exports.ringolo_in_reserve(most) === 0)
+            throw new RangeError('request too long for the module');
         let at = this.exports.ringolo_in();
         const end = at + this.exports.ringolo_in_capacity();
         // A fresh view each time: the module's memory may have grown since the last call.

@@ -22,6 +22,20 @@ export async function start(locale) {
                 keyDown: (key) => page.keyboard.down(playwrightKey(key)),
                 keyUp: (key) => page.keyboard.up(playwrightKey(key)),
                 typeText: (text) => page.keyboard.type(text),
+                insertText: (text) => page.keyboard.insertText(text),
+                // What only DevTools can give: text dragged in from outside, an input method.
+                async dropText(x, y, text) {
+                    const cdp = await context.newCDPSession(page);
+                    const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+                    for (const type of ['dragEnter', 'dragOver', 'drop'])
+                        await cdp.send('Input.dispatchDragEvent', { type, x, y, data });
+                },
+                async compose(text) {
+                    const cdp = await context.newCDPSession(page);
+                    for (let n = 1; n <= text.length; ++n)
+                        await cdp.send('Input.imeSetComposition', { text: text.slice(0, n), selectionStart: n, selectionEnd: n });
+                    await cdp.send('Input.insertText', { text });
+                },
                 screenshot: () => page.screenshot(),
                 close: () => context.close(),
             };

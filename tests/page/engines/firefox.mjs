@@ -31,6 +31,9 @@ export async function start(locale) {
                 keyDown: (key) => page.keyboard.down(key),
                 keyUp: (key) => page.keyboard.up(key),
                 typeText: (text) => page.keyboard.type(text),
+                // puppeteer inserts whole texts with execCommand, which no page sees coming (no
+                // beforeinput): so one key a code point, as a layout with those keys gives them.
+                insertText: (text) => page.keyboard.type(text),
                 screenshot: async () => Buffer.from(await page.screenshot()),
                 close: () => context.close(),
             };

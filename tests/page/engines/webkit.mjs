@@ -98,6 +98,9 @@ export async function start(locale) {
                 keyDown: (key) => keys([{ type: 'keyDown', value: webdriverKey(key) }]),
                 keyUp: (key) => keys([{ type: 'keyUp', value: webdriverKey(key) }]),
                 typeText: (text) => keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+                // WebDriver inserts no text at once: one key a character, as a layout with that key gives it.
+                insertText: (text) =>
+                    keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
                 screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
                 close: () => session('DELETE', ''),
             };
