@@ -53,4 +53,5 @@ add_library(ringolo_utf8proc STATIC ${graphemes}/utf8proc.c)
 target_include_directories(ringolo_utf8proc PUBLIC ${graphemes})
 # A static library inside one module: nothing to export, no DLL decorations.
 target_compile_definitions(ringolo_utf8proc PUBLIC UTF8PROC_STATIC)
-target_compile_options(ringolo_utf8proc PRIVATE -O2 -w)
+# Its own code, not ours to keep free of warnings; built for size as the rest of the module.
+target_compile_options(ringolo_utf8proc PRIVATE -w)

@@ -103,8 +103,12 @@ ensure_packages() {
 }
 
 # Configures a preset's tree once; after that Ninja reconfigures by itself when CMake files change.
+# A preset's cache variables reach an existing tree only through the preset, so a tree older
+# than CMakePresets.json is configured again.
 configure() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >/dev/null
+    if [ ! -f "build/$1/build.ninja" ] || [ CMakePresets.json -nt "build/$1/CMakeCache.txt" ]; then
+        cmake --preset "$1" >/dev/null
+    fi
 }
 
 build() {
