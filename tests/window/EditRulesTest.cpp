@@ -77,6 +77,32 @@ int tableSize(int usual)
 const QString smiley = QStringLiteral("\U0001F600");
 const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
 
+// One generated edit, in UTF-8 for the rule and in UTF-16 for the box.
+struct RuleEdit {
+    const std::string& text;
+    std::size_t from, to;
+    const std::string& inserted;
+};
+struct BoxEdit {
+    const QString& text;
+    int from, to;
+    const QString& inserted;
+};
+
+// Empty when the box holds what the rule makes of the edit, text and caret; otherwise what differs.
+QString differsFromRule(const InputBox& box, const RuleEdit& edit, const BoxEdit& shown)
+{
+    const auto rule = ringolo::edit::applyEdit(edit.text, edit.from, edit.to, edit.inserted, 7);
+    const QString expected = QString::fromStdString(rule.text);
+    const auto caret = QString::fromStdString(rule.text.substr(0, rule.caret)).size();
+    if (box.text() == expected && box.cursorPosition() == caret)
+        return {};
+    const auto hex = [](const QString& text) { return QString(text.toUtf8().toHex(' ')); };
+    return QStringLiteral("[%1, %2) of %3 by %4 gave %5 at %6, not %7 at %8")
+        .arg(shown.from).arg(shown.to).arg(hex(shown.text), hex(shown.inserted), hex(box.text()))
+        .arg(box.cursorPosition()).arg(hex(expected)).arg(caret);
+}
+
 } // namespace
 
 class EditRulesTest : public QObject {
@@ -341,16 +367,9 @@ void EditRulesTest::busEditsFollowTheRule()
         box->setProgramText(units);
         bus()->replaceText(from, to, insertedUnits);
 
-        const auto rule = ringolo::edit::applyEdit(bytes, fromByte, toByte, insertedBytes, 7);
-        const QString expected = QString::fromStdString(rule.text);
-        const auto caret = QString::fromStdString(rule.text.substr(0, rule.caret)).size();
-        if (box->text() != expected || box->cursorPosition() != caret)
-            QFAIL(qPrintable(QStringLiteral("edit %1: [%2, %3) of %4 by %5 gave %6 at %7, not %8 at %9")
-                                 .arg(n).arg(from).arg(to).arg(units.toUtf8().toHex(' '),
-                                 insertedUnits.toUtf8().toHex(' '), box->text().toUtf8().toHex(' '))
-                                 .arg(box->cursorPosition())
-                                 .arg(QString(expected.toUtf8().toHex(' ')))
-                                 .arg(caret)));
+        const QString differs = differsFromRule(*box, {bytes, fromByte, toByte, insertedBytes},
+                                                {units, from, to, insertedUnits});
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edit %1: %2").arg(n).arg(differs)));
     }
 }
 
@@ -418,16 +437,9 @@ void EditRulesTest::pastesAndKeysFollowTheRule()
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, insertedUnits, Qt::NoModifier);
         }
 
-        const auto rule = ringolo::edit::applyEdit(bytes, fromByte, toByte, insertedBytes, 7);
-        const QString expected = QString::fromStdString(rule.text);
-        const auto caret = QString::fromStdString(rule.text.substr(0, rule.caret)).size();
-        if (box->text() != expected || box->cursorPosition() != caret)
-            QFAIL(qPrintable(QStringLiteral("edit %1: [%2, %3) of %4 by %5 gave %6 at %7, not %8 at %9")
-                                 .arg(n).arg(from).arg(to).arg(units.toUtf8().toHex(' '),
-                                 insertedUnits.toUtf8().toHex(' '), box->text().toUtf8().toHex(' '))
-                                 .arg(box->cursorPosition())
-                                 .arg(QString(expected.toUtf8().toHex(' ')))
-                                 .arg(caret)));
+        const QString differs = differsFromRule(*box, {bytes, fromByte, toByte, insertedBytes},
+                                                {units, from, to, insertedUnits});
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edit %1: %2").arg(n).arg(differs)));
     }
 }
 
