@@ -313,9 +313,11 @@ describe('without its module the page says so and shows no result it did not cal
             console.log(JSON.stringify(m.read(m.exports.ringolo_controls()).moduleUnavailable));
         })`], { encoding: 'utf8' }));
 
-    for (const c of cases)
-        test(c.name, async (t) => {
-            const context = await browser.newContext({ locale: 'nl-NL', serviceWorkers: 'block' });
+    // In a comma language the build's texts are final at once; elsewhere the page waited for the
+    // module to rewrite them, and must show itself all the same when it never comes.
+    for (const c of cases) for (const locale of ['nl-NL', 'en-US'])
+        test(`${c.name}, ${locale}`, async (t) => {
+            const context = await browser.newContext({ locale, serviceWorkers: 'block' });
             t.after(() => context.close());
             if (c.route) await context.route(`**/${wasm}`, c.route);
             if (c.html)
@@ -324,13 +326,17 @@ describe('without its module the page says so and shows no result it did not cal
                     await route.fulfill({ response, body: c.html(await response.text()) });
                 });
             const page = await context.newPage();
+            const errors = [];
+            page.on('pageerror', (error) => errors.push(error.message));
             await page.goto(server.url);
             await page.waitForFunction(() => [...document.querySelectorAll('input[readonly]')].every((b) => b.value === ''));
+            await page.waitForSelector('html[data-shown]');
             await page.fill('#Text1', '2');
             await page.locator('#Command1').click();
             await page.waitForSelector('#Message[open]');
             assert.equal(await page.textContent('#MessageText'), message);
             assert.match(message, /^De rekenmodule/);
             assert.deepEqual(await page.$$eval('input[readonly]', (boxes) => boxes.map((b) => b.value)), ['', '', '', '']);
+            assert.deepEqual(errors, []);
         });
 });

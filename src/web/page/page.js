@@ -236,8 +236,10 @@
 
     // Shown in full: the faces are in and the texts are final. Those the build wrote with its
     // comma are, where the browser's separator is a comma too; elsewhere the module rewrites them.
-    // Showing needs nothing more; a click before the module is there waits for it.
-    Promise.all([separator === ',' ? null : module, document.fonts.ready]).then(() =>
+    // Showing needs nothing more; a click before the module is there waits for it. Without the
+    // module the build's texts are as final as they get.
+    const textsFinal = separator === ',' ? null : module.catch(() => null);
+    Promise.all([textsFinal, document.fonts.ready]).then(() =>
         requestAnimationFrame(() => {
             performance.mark('ringolo-shown');
             document.documentElement.dataset.shown = '';
