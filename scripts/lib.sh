@@ -14,6 +14,7 @@ ringolo_run_packages=(
     libfontconfig-dev
     # Grapheme clusters for the edit rule (the web module compiles the same release's source).
     libutf8proc-dev
+    pkg-config
     # The window icon's pixels are rendered from its SVG at build time.
     librsvg2-bin
     qt6-wayland
