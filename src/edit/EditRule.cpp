@@ -127,17 +127,18 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
     // A longer text that the program wrote may be shortened, not lengthened.
     const std::size_t allowed = std::max(limit, characterCount(before));
 
-    const std::string_view head = before.substr(0, from), tail = before.substr(to);
-    // `before` with the span replaced by the first `bytes` of `insert`. What an end of the span
-    // leaves of a character it cuts goes; the parts left at the two ends never join into another
-    // character. An empty span with nothing put in leaves the text as it was.
+    // What an end of the span leaves of a character it cuts goes; the parts left at the two ends
+    // never join into another character.
+    const std::string head = wellFormed(before.substr(0, from)), tail = wellFormed(before.substr(to));
+    // `before` with the span replaced by the first `bytes` of `insert`. An empty span with nothing
+    // put in leaves the text as it was.
     const auto compose = [&](std::size_t bytes) {
-        std::string text = wellFormed(head);
+        std::string text = head;
         text.append(insert.substr(0, bytes));
         const std::size_t caret = text.size();
         if (from == to && bytes == 0)
             return EditOutcome{wellFormed(before), caret};
-        text.append(wellFormed(tail));
+        text.append(tail);
         return EditOutcome{std::move(text), caret};
     };
 
@@ -156,7 +157,7 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
     if (kept != cut)
         outcome = compose(starts[kept]);
     if (characterCount(outcome.text) > allowed) // a deletion that splits a character in two
-        return {wellFormed(before), wellFormed(head).size()};
+        return {wellFormed(before), head.size()};
     return outcome;
 }
 

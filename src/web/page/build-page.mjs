@@ -249,12 +249,12 @@ const integrity = new Map();
 const sri = (bytes) => 'sha256-' + createHash('sha256').update(bytes).digest('base64');
 function writeHashed(name, content) {
     const bytes = Buffer.from(content);
+    const digest = createHash('sha256').update(bytes).digest();
     const ext = path.extname(name);
-    const hash = createHash('sha256').update(bytes).digest('hex').slice(0, 12);
-    const hashed = `${name.slice(0, -ext.length)}.${hash}${ext}`;
+    const hashed = `${name.slice(0, -ext.length)}.${digest.toString('hex').slice(0, 12)}${ext}`;
     write(hashed, bytes);
     hashedName.set(name, hashed);
-    integrity.set(hashed, sri(bytes));
+    integrity.set(hashed, 'sha256-' + digest.toString('base64'));
     return hashed;
 }
 // Rewrites quoted references to site files ("ringolo.css", 'ringolo.wasm', './page.js') to

@@ -9,6 +9,8 @@ export const wasiImports = Object.freeze({});
 const withoutLoneSurrogates = (text) =>
     text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '');
 
+const isLowSurrogate = (u) => u >= 0xdc00 && u <= 0xdfff;
+
 // The UTF-8 offset in withoutLoneSurrogates(text) of the UTF-16 position `position`, taken into
 // the text; between the two halves of a pair it is the middle of that character's four bytes,
 // so the rule drops what is left of it (as the desktop's EditRules does).
@@ -18,11 +20,10 @@ export function utf8Offset(text, position) {
     for (let i = 0; i < end; ++i) {
         const c = text.charCodeAt(i);
         const high = c >= 0xd800 && c <= 0xdbff;
-        const low = (u) => u >= 0xdc00 && u <= 0xdfff;
-        if (high && i + 1 < text.length && low(text.charCodeAt(i + 1))) {
+        if (high && i + 1 < text.length && isLowSurrogate(text.charCodeAt(i + 1))) {
             offset += i + 1 < end ? 4 : 2;
             ++i;
-        } else if (!high && !low(c)) {
+        } else if (!high && !isLowSurrogate(c)) {
             offset += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
         }
     }
