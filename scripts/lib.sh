@@ -30,6 +30,7 @@ ringolo_test_packages=(
     xvfb
     xauth
     xdotool
+    x11-utils
     imagemagick
     dbus-x11
     at-spi2-core
@@ -126,20 +127,38 @@ start_private_work() {
           rm -rf "$ringolo_work"' EXIT
 }
 
-# A private X server on a display number it picks itself, so parallel runs never collide.
+# A private X server, so parallel runs never collide. Its number is drawn at random, well
+# away from the page tests' range (200-999): X servers left to pick the lowest free number with
+# -displayfd alone at the same moment can take over each other's socket, while a server given
+# its number takes the lock first and exits if the number is taken, and another is drawn.
 # Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder).
 start_private_display() {
     start_private_work
-    local fd display
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$ringolo_work/xvfb.log" 2>&1 &
-    ringolo_pids+=($!)
-    if ! read -r -t 10 display <&"$fd"; then
-        echo "Xvfb did not start" >&2
-        cat "$ringolo_work/xvfb.log" >&2
-        return 1
-    fi
-    export DISPLAY=":$display" XDG_RUNTIME_DIR="$ringolo_work"
+    local attempt fd number shown pid tick
+    for attempt in $(seq 20); do
+        number=$((1000 + RANDOM % 30000))
+        exec {fd}<> <(:)
+        Xvfb ":$number" -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp \
+            >"$ringolo_work/xvfb.log" 2>&1 &
+        pid=$!
+        shown=
+        # Xvfb writes the number once it listens; if it exits first, nothing comes.
+        for tick in $(seq 100); do
+            read -r -t 0.1 shown <&"$fd" || true
+            [ -n "$shown" ] || ! kill -0 "$pid" 2>/dev/null && break
+        done
+        exec {fd}<&-
+        if [ "$shown" = "$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+            ringolo_pids+=("$pid")
+            export DISPLAY=":$number" XDG_RUNTIME_DIR="$ringolo_work"
+            return 0
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    echo "Xvfb found no free display" >&2
+    cat "$ringolo_work/xvfb.log" >&2
+    return 1
 }
 
 # A private headless Wayland compositor on a socket in its own runtime folder (the scratch

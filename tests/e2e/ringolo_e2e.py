@@ -76,7 +76,8 @@ RESULTS = [
 class Ringolo:
     def __init__(self):
         self.process = subprocess.Popen([BINARY, "--ignored-argument"])
-        self.app = wait_for("the application on the accessibility bus", find_app)
+        # A loaded machine may take a while to start it; one that cannot start it says so at once.
+        self.app = wait_for("the application on the accessibility bus", self.started_app, 30)
         self.window = wait_for("the main window", lambda: self.main_window())
         self.inputs = [wait_for(p, lambda p=p: descendant(self.window, pyatspi.ROLE_TEXT, p))
                        for p in PROMPTS]
@@ -85,6 +86,11 @@ class Ringolo:
         self.picture = pyatspi.findDescendant(self.window, lambda a: a is not None and a.name == "Weerstand")
         self.tolerance = descendant(self.window, pyatspi.ROLE_LABEL, "5% (tolerantie)")
         self.credit = descendant(self.window, pyatspi.ROLE_LABEL, "Korvanti maakt het")
+
+    def started_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"ringolo exited with status {self.process.returncode}")
+        return find_app()
 
     def press(self, accessible):
         """Presses a control through its accessible action, as a screen reader user would."""
