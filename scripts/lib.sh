@@ -30,7 +30,6 @@ ringolo_test_packages=(
     xvfb
     xauth
     xdotool
-    x11-utils
     imagemagick
     dbus-x11
     at-spi2-core
@@ -131,6 +130,8 @@ start_private_work() {
 # away from the page tests' range (200-999): X servers left to pick the lowest free number with
 # -displayfd alone at the same moment can take over each other's socket, while a server given
 # its number takes the lock first and exits if the number is taken, and another is drawn.
+# -noreset: by default the server resets whenever its last client leaves (dbus-launch's does,
+# early), and a program connecting during the reset is refused: "could not connect to display".
 # Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder).
 start_private_display() {
     start_private_work
@@ -138,7 +139,7 @@ start_private_display() {
     for attempt in $(seq 20); do
         number=$((1000 + RANDOM % 30000))
         exec {fd}<> <(:)
-        Xvfb ":$number" -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp \
+        Xvfb ":$number" -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp -noreset \
             >"$ringolo_work/xvfb.log" 2>&1 &
         pid=$!
         shown=
@@ -148,7 +149,7 @@ start_private_display() {
             [ -n "$shown" ] || ! kill -0 "$pid" 2>/dev/null && break
         done
         exec {fd}<&-
-        if [ "$shown" = "$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        if [ "$shown" = "$number" ]; then
             ringolo_pids+=("$pid")
             export DISPLAY=":$number" XDG_RUNTIME_DIR="$ringolo_work"
             return 0
