@@ -210,8 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
     nameOf<SpanCase>);
 
 struct CountCase {
+    const char* name;
     std::string text;
     std::size_t characters;
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Counts : public testing::TestWithParam<CountCase> {};
@@ -220,10 +222,15 @@ TEST_P(Counts, AreGraphemeClusters) { EXPECT_EQ(characterCount(GetParam().text),
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Counts,
-    testing::Values(CountCase{"", 0}, CountCase{"12", 2}, CountCase{"e" + accent, 1},
-                    CountCase{accent, 1}, CountCase{family + "1", 2}, CountCase{"\r\n", 1},
-                    CountCase{"\n\r", 2}, CountCase{netherlands + belgium + "x", 3},
-                    CountCase{"\xFF", 0}, CountCase{"1\xFF" "2", 2},
-                    CountCase{"\u1100\u1161\u11A8", 1} /* a Hangul syllable of three jamo */));
+    testing::Values(CountCase{"empty", "", 0}, CountCase{"two digits", "12", 2},
+                    CountCase{"a letter and its accent", "e" + accent, 1},
+                    CountCase{"an accent alone", accent, 1},
+                    CountCase{"a family and a digit", family + "1", 2},
+                    CountCase{"CR LF", "\r\n", 1}, CountCase{"LF CR", "\n\r", 2},
+                    CountCase{"two flags and a letter", netherlands + belgium + "x", 3},
+                    CountCase{"a stray byte", "\xFF", 0},
+                    CountCase{"a stray byte between digits", "1\xFF" "2", 2},
+                    CountCase{"a Hangul syllable of three jamo", "\u1100\u1161\u11A8", 1}),
+    nameOf<CountCase>);
 
 } // namespace
