@@ -1,8 +1,9 @@
 // A private X server for the engines that need a real window (Firefox reports no focus when
 // headless under automation, so keys would never press a button). Its display number is drawn
-// from far above the small numbers that -displayfd alone hands out, which the other X tests
-// use: X servers that pick a number at the same moment can take over each other's socket.
-// A number that is taken makes Xvfb exit, and another is drawn.
+// (200-999; the shell's X tests draw from 1000 up): X servers left to pick the lowest free
+// number at the same moment can take over each other's socket. A number that is taken makes
+// Xvfb exit, and another is drawn. -noreset: a client connecting while the server resets after
+// its last client left is refused.
 import { spawn } from 'node:child_process';
 
 function tryDisplay(number) {
