@@ -68,8 +68,10 @@ constexpr Control line(std::string_view name, TwipsPoint from, TwipsPoint to) {
     return {.name = name, .kind = Kind::Line, .from = from, .to = to};
 }
 
-constexpr Control clickable(Control c, std::string_view message = {}) {
+// The clickable captions follow Bereken on the Tab path, so the keyboard reaches them too.
+constexpr Control clickable(Control c, int tabIndex, std::string_view message = {}) {
     c.clickable = true;
+    c.tabIndex = tabIndex;
     c.message = message;
     return c;
 }
@@ -92,7 +94,7 @@ constexpr std::array controls{
     ringCaption("Label2", {240, 4920, 570, 195}, "Ring 1"),
     ringCaption("Label3", {960, 4920, 570, 195}, "Ring 2"),
     ringCaption("Label4", {1680, 4920, 570, 195}, "Ring 3"),
-    clickable(ringCaption("Label5", {2520, 4920, 1230, 195}, tolerance.caption)),
+    clickable(ringCaption("Label5", {2520, 4920, 1230, 195}, tolerance.caption), 5),
     line("Line1", {480, 4800}, {1080, 4440}),
     line("Line2", {1200, 4800}, {1320, 4440}),
     line("Line3", {1920, 4800}, {1680, 4440}),
@@ -115,7 +117,7 @@ constexpr std::array controls{
     label("Label18", {120, 3000, 3135, 375}, "De stroom bij die E12 weerstand bedraagt:"),
     clickable(label("Label19", {4200, 4680, 1455, 615}, "Korvanti maakt het",
                     Font{face, 12, true, true}),
-              "Als je je LEDjes sloopt, dan is het je eigen schuld!"),
+              6, "Als je je LEDjes sloopt, dan is het je eigen schuld!"),
     label("Label20", {120, 3360, 3135, 375}, "Het gedissipeerd vermogen door weerstand:"),
     label("Label21", {4440, 3360, 495, 255}, "mW", bold),
     shape("Shape8", {1630, 4090, 45, 365}, palette::black, Border::None, false),
