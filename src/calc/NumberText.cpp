@@ -77,7 +77,7 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
 {
     if (value == 0)
         return "0"; // negative zero too
-    // %.15g: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
+    // %.15G: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
     char digits[generalTextSize];
     char* const last = digits + writeGeneral15(value, digits);
     char* const point = std::find(digits, last, '.');
