@@ -5,11 +5,11 @@
 // the module's edit rule.
 // Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS [NATIVE-EDIT-NS]]
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
+import { firstVisit, moved, total } from './first-visit.mjs';
 
 const [siteDir, nativeClickNs, runsText = '30', nativeEditNs] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -121,37 +121,7 @@ for (const visit of ['first', 'returning'])
     await context.close();
 }
 
-// Every response of a first visit as the server sent it: the browser's own figures of the
-// page's requests and of its worker's (which the HTTP cache answers for the hashed files).
-const transfers = [];
-{
-    const context = await browser.newContext({ locale: 'nl-NL' });
-    const tab = await context.newPage();
-    await tab.goto(server.url);
-    await tab.waitForSelector('html[data-shown]');
-    await tab.evaluate(() => navigator.serviceWorker.ready);
-    await tab.waitForTimeout(500);
-    const entries = () => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-        .map((e) => ({ name: e.name, raw: e.decodedBodySize, encoded: e.encodedBodySize, sent: e.transferSize }));
-    const worker = context.serviceWorkers()[0];
-    const fromWorker = worker ? await worker.evaluate(entries) : [];
-    for (const [by, list] of [['page', await tab.evaluate(entries)], ['worker', fromWorker]])
-        for (const e of list) transfers.push({ ...e, by, file: new URL(e.name).pathname.slice(1) || '(index.html)' });
-    await context.close();
-}
-// The worker's own script is fetched by the browser, outside both timelines: the same request
-// once more, as a browser asks for it.
-{
-    const { headers, body } = await new Promise((resolve, reject) =>
-        http.get(server.url + 'sw.js', { headers: { 'Accept-Encoding': 'br, gzip' } }, (response) => {
-            const chunks = [];
-            response.on('data', (c) => chunks.push(c));
-            response.on('end', () => resolve({ headers: response.rawHeaders, body: Buffer.concat(chunks) }));
-        }).on('error', reject));
-    const raw = fs.statSync(path.join(served, 'sw.js')).size;
-    const headerBytes = headers.reduce((n, h) => n + h.length + 2, 19);
-    transfers.push({ file: 'sw.js', by: 'browser', raw, encoded: body.length, sent: body.length + headerBytes });
-}
+const transfers = await firstVisit(browser, server, served);
 await browser.close();
 
 for (const formFactor of ['desktop', 'mobile']) {
@@ -165,14 +135,11 @@ console.log('First visit, file by file (bytes; "sent" includes the response head
 console.log('| file | by | raw | encoded | sent |');
 console.log('|---|---|---|---|---|');
 for (const t of transfers) console.log(`| ${t.file} | ${t.by} | ${t.raw} | ${t.encoded} | ${t.sent} |`);
-// What crossed the network: a body the HTTP cache answered (sent 0) or a 304 (sent no more
-// than headers) is counted once, where it was moved.
-const moved = transfers.filter((t) => t.sent > t.encoded);
-const total = (list, key) => list.reduce((sum, t) => sum + t[key], 0);
-console.log(`| moved, ${moved.length} bodies | | ${total(moved, 'raw')} | ${total(moved, 'encoded')} | ${total(transfers, 'sent')} |`);
+const bodies = moved(transfers);
+console.log(`| moved, ${bodies.length} bodies | | ${total(bodies, 'raw')} | ${total(bodies, 'encoded')} | ${total(transfers, 'sent')} |`);
 console.log();
-row(`first visit, ${moved.length} files moved, raw`, total(moved, 'raw') / 1000, null, 'kB');
-row('first visit, as the server sent them (bodies)', total(moved, 'encoded') / 1000, null, 'kB');
+row(`first visit, ${bodies.length} files moved, raw`, total(bodies, 'raw') / 1000, null, 'kB');
+row('first visit, as the server sent them (bodies)', total(bodies, 'encoded') / 1000, null, 'kB');
 row('first visit, as sent with headers, every request', total(transfers, 'sent') / 1000, null, 'kB');
 
 const width = Math.max(...rows.map((r) => r[0].length));

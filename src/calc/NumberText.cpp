@@ -1,11 +1,9 @@
 #include "calc/NumberText.h"
 
-#include <fast_float/fast_float.h>
+#include "calc/NumberConversion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace ringolo::calc {
 namespace {
@@ -28,9 +26,9 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
 {
     text = trimmed(text);
 
-    // Rewritten into the one form fast_float reads; it never sees a locale's text, so "inf",
-    // "nan" and a leading '+' cannot slip through it. fast_float rather than std::from_chars:
-    // the same reader in every build, libc++'s included, which has no from_chars for double.
+    // Checked and rewritten into the one plain form every build's reader takes alike: it never
+    // sees a locale's text, so "inf", "nan", hexadecimal, a leading '+' or inner spaces cannot
+    // slip through it.
     std::string plain;
     plain.reserve(text.size() + 1);
     std::size_t at = 0;
@@ -67,13 +65,9 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
     if (at != text.size())
         return std::nullopt;
 
-    double value = 0;
-    const auto [end, error] = fast_float::from_chars(plain.data(), plain.data() + plain.size(),
-                                                     value, fast_float::chars_format::general);
-    if (error != std::errc{} || end != plain.data() + plain.size())
-        return std::nullopt;
     // Too small rounds to zero, the nearest double; too large comes back infinite and is not
     // a number.
+    const double value = readPlainDecimal(plain);
     if (std::isinf(value))
         return std::nullopt;
     return value;
@@ -83,11 +77,9 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
 {
     if (value == 0)
         return "0"; // negative zero too
-    // %.15g: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
-    char digits[32]; // every double at 15 digits fits
-    char* const last =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
-    std::replace(digits, last, 'e', 'E');
+    // %.15G: 15 significant digits, exponent form outside 1e-4 .. 1e15, trailing zeros dropped.
+    char digits[generalTextSize];
+    char* const last = digits + writeGeneral15(value, digits);
     char* const point = std::find(digits, last, '.');
     if (point == last)
         return std::string(digits, last);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's description (src/controls) for the page's build, which generates the page's
-// HTML and CSS from it, so that the window shows before the module has loaded.
+// HTML and CSS from it, so that the window shows before the module has loaded. Linked only into
+// ringolo-controls.wasm, which the build reads; the page's ringolo.wasm does without it.
 
 #include "web/RingoloWeb.h"
 

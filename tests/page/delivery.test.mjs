@@ -36,7 +36,8 @@ function buildReleaseB() {
     const wasmB = path.join(scratch, 'ringolo-b.wasm');
     fs.writeFileSync(wasmB, Buffer.concat([wasm, Buffer.from([0, section.length]), section]));
     const out = path.join(scratch, 'release-b');
-    execFileSync(process.execPath, [path.join(pageSources, 'build-page.mjs'), wasmB, sources, out], { stdio: 'ignore' });
+    execFileSync(process.execPath, [path.join(pageSources, 'build-page.mjs'), wasmB, sources, out,
+                                    path.resolve(siteDir, '../ringolo-controls.wasm')], { stdio: 'ignore' });
     return release('B', out);
 }
 
@@ -309,7 +310,7 @@ describe('without its module the page says so and shows no result it did not cal
     ];
     const message = JSON.parse(execFileSync(process.execPath, ['-e', `
         import('${new URL('../../src/web/page/ringolo-module.js', import.meta.url)}').then(async ({ RingoloModule }) => {
-            const m = await RingoloModule.load(require('fs').readFileSync(${JSON.stringify(path.resolve(siteDir, '../ringolo.wasm'))}));
+            const m = await RingoloModule.load(require('fs').readFileSync(${JSON.stringify(path.resolve(siteDir, '../ringolo-controls.wasm'))}));
             console.log(JSON.stringify(m.read(m.exports.ringolo_controls()).moduleUnavailable));
         })`], { encoding: 'utf8' }));
 

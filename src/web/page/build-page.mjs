@@ -1,9 +1,10 @@
 // Writes the static site: the window's HTML and CSS generated from the description that also
-// builds the Qt window (read from ringolo.wasm, ringolo_controls()), the page's scripts, the
+// builds the Qt window (read from the build's own module, ringolo_controls()), the page's scripts, the
 // module, the faces cut down to what the window shows, the icons and the service worker with its
 // checked file list. Every file but index.html, sw.js and the manifest carries a hash of its
 // content in its name, and beside each compressible file lie its .br and .gz copies.
-// Usage: node build-page.mjs RINGOLO.WASM SOURCE-DIR OUTPUT-DIR
+// Usage: node build-page.mjs RINGOLO.WASM SOURCE-DIR OUTPUT-DIR [RINGOLO-CONTROLS.WASM]
+// (the description's module; by default the one beside RINGOLO.WASM)
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
@@ -13,14 +14,18 @@ import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { RingoloModule } from './ringolo-module.js';
 
-const [wasmPath, sourceDir, siteDir] = process.argv.slice(2);
+const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
+    process.argv.slice(2);
 // The project from this script's place, so a build of other page sources still finds the tools.
 const projectDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const fontDir = '/usr/share/fonts/truetype/liberation';
 const fontLicence = '/usr/share/doc/fonts-liberation/copyright';
 
+// The description comes from a module of its own, so the page's module need not carry it; the
+// texts are written by the page's module, as the page writes them.
+const description = await RingoloModule.load(fs.readFileSync(controlsPath));
+const window = description.read(description.exports.ringolo_controls());
 const ringolo = await RingoloModule.load(fs.readFileSync(wasmPath));
-const window = ringolo.read(ringolo.exports.ringolo_controls());
 const byName = new Map(window.controls.map((c) => [c.name, c]));
 
 // The initial texts through formatNumber with the page's own language's decimal comma, so the
