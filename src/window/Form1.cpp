@@ -184,8 +184,13 @@ void Form1::buildFromDescription()
             dynamic_cast<Line&>(w).setEnds(twipsPoint(c.from), twipsPoint(c.to));
             break;
         }
-        if (c.tabIndex > 0)
+        if (c.tabIndex > 0) {
             tabPath.emplace_back(c.tabIndex, &w);
+            // A caption on the Tab path is reached by Tab alone: a click on it does what it
+            // does and leaves the focus, and the cursor, where they were.
+            if (c.kind == controls::Kind::Label)
+                w.setFocusPolicy(Qt::TabFocus);
+        }
     }
 
     // Screen readers name each box after its prompt and describe it by its unit.

@@ -155,6 +155,28 @@ class Ringolo:
                  lambda: None if self.top_level("Ringolo") else True)
         return text
 
+    def tab_stops(self):
+        return [("current", self.inputs[0]), ("LED voltage", self.inputs[1]),
+                ("supply", self.inputs[2]), ("Bereken", self.button),
+                ("tolerance", self.tolerance), ("credit", self.credit)]
+
+    def focused(self):
+        """Which control of the window has the focus, by the bus's word."""
+        everything = self.tab_stops() + [(f"result {i + 1}", b) for i, b in enumerate(self.results)]
+        for name, accessible in everything:
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                return name
+        return None
+
+    def key(self, key, then_focused):
+        """Presses a key on the X server, as a person does; where the focus then lands."""
+        xdotool("key", "--clearmodifiers", key)
+        try:
+            wait_for(then_focused, lambda: True if self.focused() == then_focused else None, 3)
+        except AssertionError:
+            pass
+        return self.focused()
+
     def message_boxes(self):
         return [w for w in self.app if w is not None and w.name == "Ringolo"]
 
@@ -223,6 +245,47 @@ try:
     app.calculate("1E400", "2", "12")
     check("not a number", app.message(), "Dit kan niet! Verander de waardes!")
     check("typed text kept", text_of(app.inputs[0]), "1E400")
+
+    # The keyboard's path: the boxes, Bereken, then the tolerance and credit captions, and round.
+    check("captions are focusable",
+          [c.getState().contains(pyatspi.STATE_FOCUSABLE) for c in (app.tolerance, app.credit)],
+          [True, True])
+    click(app.inputs[0])
+    check("clicked box focused", app.key("End", "current"), "current")
+    path = ["LED voltage", "supply", "Bereken", "tolerance", "credit", "current"]
+    check("Tab path", [app.key("Tab", name) for name in path], path)
+    back = ["credit", "tolerance", "Bereken", "supply", "LED voltage", "current"]
+    check("Shift+Tab path", [app.key("shift+Tab", name) for name in back], back)
+    # A click on a caption does what it does and leaves the cursor in its box.
+    click(app.tolerance)
+    check("click: 10 %", app.colour_code("groen, blauw, rood, zilver"), "groen, blauw, rood, zilver")
+    check("focus after a click on the caption", app.focused(), "current")
+    for key, code in (("space", "groen, blauw, rood, goud"), ("Return", "groen, blauw, rood, zilver"),
+                      ("KP_Enter", "groen, blauw, rood, goud")):
+        for name in back[:2]:
+            app.key("shift+Tab", name)
+        check(f"{key} on the tolerance caption reached by keys", app.focused(), "tolerance")
+        xdotool("key", "--clearmodifiers", key)
+        check(f"{key} on the tolerance caption", app.colour_code(code), code)
+        app.key("Tab", "credit")
+        app.key("Tab", "current")
+    for key in ("space", "Return"):
+        app.key("shift+Tab", "credit")
+        xdotool("key", "--clearmodifiers", key)
+        check(f"{key} on the credit caption", app.message(),
+              "Als je je LEDjes sloopt, dan is het je eigen schuld!")
+        # Without a window manager nothing hands the window the keyboard back: a click does.
+        click(app.inputs[0])
+        app.key("End", "current")
+    # Enter on Bereken does nothing: the refused boxes would open a message.
+    app.key("shift+Tab", "credit")
+    app.key("shift+Tab", "tolerance")
+    app.key("shift+Tab", "Bereken")
+    xdotool("key", "--clearmodifiers", "Return")
+    time.sleep(0.3)
+    check("Enter on Bereken", len(app.message_boxes()), 0)
+    xdotool("key", "--clearmodifiers", "space")
+    check("Space on Bereken", app.message(), "Dit kan niet! Verander de waardes!")
 finally:
     app.close()
 

@@ -116,6 +116,46 @@ const heldClicks = [
       inputs: ['2', '2', '12'], message: null, red: [false, false, false], results: ['5', '5,6', '1,78', '17,8'] },
 ];
 
+// The window's Tab stops, in order. After the last, Tab leaves the page for the browser's own.
+const tabPath = ['Text1', 'Text2', 'Text3', 'Command1', 'Label5', 'Label19'];
+
+// Keys on a clickable caption reached by Tab; `presses`: how many times it does what a click does
+// (`held`: key-downs before the key goes up, an even number so that each-a-click shows).
+const captionKeys = [
+    { name: 'Space on the tolerance', caption: 'Label5', key: ' ', presses: 1 },
+    { name: 'Enter on the tolerance', caption: 'Label5', key: 'Enter', presses: 1 },
+    { name: 'Enter held on the tolerance', caption: 'Label5', key: 'Enter', held: 4, presses: 1 },
+    { name: 'Space held on the tolerance', caption: 'Label5', key: ' ', held: 4, presses: 1 },
+    { name: 'a letter on the tolerance', caption: 'Label5', key: 'a', presses: 0 },
+    { name: 'Space on the credit', caption: 'Label19', key: ' ', presses: 1 },
+    { name: 'Enter on the credit', caption: 'Label19', key: 'Enter', presses: 1 },
+];
+
+// Which sides of the element's box (the part inside the window) carry a dark mark, read back
+// from the screen: on the box's edge or just outside it, a quarter of each side at least.
+async function sidesMarked(page, id) {
+    const form = await page.box('Form1');
+    const caption = await page.box(id);
+    const [left, top] = [Math.ceil(caption.x), Math.ceil(caption.y)];
+    const right = Math.min(Math.floor(caption.x + caption.width), form.x + form.width) - 1;
+    const bottom = Math.min(Math.floor(caption.y + caption.height), form.y + form.height) - 1;
+    const shown = ([x, y]) => x >= form.x && y >= form.y && x < form.x + form.width && y < form.y + form.height;
+    const lines = [];
+    for (const d of [0, 1]) {
+        const across = (y) => Array.from({ length: right - left + 1 }, (_, i) => [left + i, y]);
+        const down = (x) => Array.from({ length: bottom - top + 1 }, (_, i) => [x, top + i]);
+        lines.push(['top', across(top - d)], ['bottom', across(bottom + d)], ['left', down(left - d)], ['right', down(right + d)]);
+    }
+    const painted = await page.paintedColours(lines.flatMap(([, points]) => points));
+    const marked = { left: false, top: false, right: false, bottom: false };
+    for (const [side, points] of lines) {
+        const dark = painted.splice(0, points.length).filter((c, i) => shown(points[i]) && parseInt(c.slice(1, 3), 16) < 128);
+        marked[side] ||= dark.length >= points.length / 4;
+    }
+    return marked;
+}
+const everySide = { left: true, top: true, right: true, bottom: true };
+
 // Wherever the message box is clicked, OK keeps the keyboard.
 const messageSpots = [['its text', 'MessageText'], ['its title', 'MessageTitle'], ['its margin', 'Message', { dx: 3, dy: 3 }]];
 
@@ -322,10 +362,12 @@ export const cases = [
         name: 'Tab order, Enter and Space',
         async run(page, locale) {
             assert.equal(await page.focused(), 'Text1');
-            for (const next of ['Text2', 'Text3', 'Command1', 'Label19', 'Label5']) {
-                await page.press('Tab');
-                assert.equal(await page.focused(), next);
+            const visited = [];
+            for (const key of [...tabPath.slice(1).map(() => 'Tab'), ...tabPath.slice(1).map(() => 'Shift+Tab')]) {
+                await page.press(key);
+                visited.push(await page.focused());
             }
+            assert.deepEqual(visited, [...tabPath.slice(1), ...tabPath.slice(0, -1).reverse()]);
             await page.type('Text1', '2');
             await page.press('Enter');
             assert.equal(await messageShown(page), null);
@@ -412,31 +454,55 @@ export const cases = [
             await page.evaluate(() => document.getElementById('Label19').scrollIntoView({ block: 'end', inline: 'end' }));
             assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.getElementById('Form1').scrollLeft, document.getElementById('Form1').scrollTop]), [0, 0, 0, 0]);
             assert.deepEqual(await page.box('Form1'), form);
-            await page.focus('Command1');
+            await page.focus('Label5');
             await page.press('Tab');
             assert.equal(await page.focused(), 'Label19');
-            // The dotted mark, read back from the screen: on each side, on the box's edge or just
-            // outside it, and inside the window.
-            const caption = await page.box('Label19');
-            const [left, top] = [Math.ceil(caption.x), Math.ceil(caption.y)];
-            const right = Math.min(Math.floor(caption.x + caption.width), form.x + form.width) - 1;
-            const bottom = Math.min(Math.floor(caption.y + caption.height), form.y + form.height) - 1;
-            const shown = ([x, y]) => x >= form.x && y >= form.y && x < form.x + form.width && y < form.y + form.height;
-            const lines = [];
-            for (const d of [0, 1]) {
-                const across = (y) => Array.from({ length: right - left + 1 }, (_, i) => [left + i, y]);
-                const down = (x) => Array.from({ length: bottom - top + 1 }, (_, i) => [x, top + i]);
-                lines.push(['top', across(top - d)], ['bottom', across(bottom + d)], ['left', down(left - d)], ['right', down(right + d)]);
-            }
-            const painted = await page.paintedColours(lines.flatMap(([, points]) => points));
-            const marked = { left: false, top: false, right: false, bottom: false };
-            for (const [side, points] of lines) {
-                const dark = painted.splice(0, points.length).filter((c, i) => shown(points[i]) && parseInt(c.slice(1, 3), 16) < 128);
-                marked[side] ||= dark.length >= points.length / 4;
-            }
-            assert.deepEqual(marked, { left: true, top: true, right: true, bottom: true });
+            // The dotted mark on each side of the part inside the window.
+            assert.deepEqual(await sidesMarked(page, 'Label19'), everySide);
         },
     },
+    ...captionKeys.map((k) => ({
+        name: `keys on the captions: ${k.name}`,
+        async run(page) {
+            await page.focus(tabPath[tabPath.indexOf(k.caption) - 1]);
+            await page.press('Tab');
+            assert.equal(await page.focused(), k.caption);
+            for (let repeat = 0; repeat < (k.held ?? 1); ++repeat) await page.keyDown(k.key);
+            await page.keyUp(k.key);
+            if (k.caption === 'Label5') {
+                const switched = k.presses % 2 === 1;
+                assert.equal(await page.attribute('Shape5', 'data-fill'), switched ? colours.silver : colours.gold);
+                assert.equal(await page.text('Label5'), switched ? '10% (tolerantie)' : '5% (tolerantie)');
+                assert.equal(await messageShown(page), null);
+            } else {
+                assert.deepEqual(await messageShown(page), k.presses ? { title: 'Ringolo', text: creditMessage, buttons: 1, modal: true } : null);
+                if (k.presses) {
+                    await page.press('Enter');
+                    assert.equal(await messageShown(page), null);
+                    assert.equal(await page.focused(), 'Label19', 'the focus back on the caption');
+                }
+            }
+        },
+    })),
+    ...['Label5', 'Label19'].map((caption) => ({
+        name: `focus mark of ${caption}: shown when Tab reaches it, not after a click`,
+        async run(page) {
+            assert.notDeepEqual(await sidesMarked(page, caption), everySide);
+            await page.focus(tabPath[tabPath.indexOf(caption) - 1]);
+            await page.press('Tab');
+            assert.deepEqual(await sidesMarked(page, caption), everySide);
+            // A click does what it does and leaves the cursor in its box, unmarked.
+            await page.click('Text2');
+            const typed = await page.value('Text2');
+            await page.click(caption);
+            if (caption === 'Label19') await page.press('Escape');
+            else assert.equal(await page.text('Label5'), '10% (tolerantie)');
+            assert.equal(await page.focused(), 'Text2');
+            assert.notDeepEqual(await sidesMarked(page, caption), everySide);
+            await page.typeText('7');
+            assert.equal(await page.value('Text2'), typed + '7');
+        },
+    })),
     {
         name: 'every file of the page is fetched once',
         async run(page) {

@@ -242,7 +242,13 @@ private slots:
     void creditMessage();
     void typingLimit();
     void resultBoxesAreReadOnlyButCopyable();
-    void tabOrderAndEnter();
+    void tabPath_data();
+    void tabPath();
+    void enterDoesNotCalculate();
+    void captionKeys_data();
+    void captionKeys();
+    void captionFocusMark_data();
+    void captionFocusMark();
     void resizingMovesNothing();
     void qtWordsInDutch_data();
     void qtWordsInDutch();
@@ -328,7 +334,9 @@ void Form1Test::initialControls()
         const QString expected = localised(text, locale);
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->text(), expected);
-            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            // The clickable captions are Tab stops that a click does not focus.
+            const bool tabStop = name == QLatin1String("Label5") || name == QLatin1String("Label19");
+            QCOMPARE(label->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
             QVERIFY(label->autoFillBackground());
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             QCOMPARE(box->text(), expected);
@@ -739,28 +747,182 @@ void Form1Test::resultBoxesAreReadOnlyButCopyable()
     }
 }
 
-void Form1Test::tabOrderAndEnter()
+void Form1Test::tabPath_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("path"); // from the current box, where the window starts
+
+    QTest::newRow("Tab") << int(Qt::Key_Tab)
+                         << QStringList{"Text2", "Text3", "Command1", "Label5", "Label19", "Text1"};
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
+                               << QStringList{"Label19", "Label5", "Command1", "Text3", "Text2", "Text1"};
+}
+
+void Form1Test::tabPath()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, path);
+
     make(commaLocale);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), control("Text1"));
-    for (const char* next : {"Text2", "Text3", "Command1", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QStringList visited;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, path);
+}
+
+void Form1Test::enterDoesNotCalculate()
+{
+    make(commaLocale);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    type("Text1", QStringLiteral("2"));
+    for (const char* focused : {"Text1", "Command1"}) {
+        control(focused)->setFocus(Qt::TabFocusReason);
+        const auto message = catchMessage([&] {
+            QTest::keyClick(control(focused), Qt::Key_Return);
+            QTest::keyClick(control(focused), Qt::Key_Enter, Qt::KeypadModifier);
+        });
+        QVERIFY2(!message, focused);
+        QCOMPARE(text("Text4"), QStringLiteral("495")); // not calculated
     }
 
-    type("Text1", QStringLiteral("2"));
-    const auto message = catchMessage([&] {
-        QTest::keyClick(control("Text1"), Qt::Key_Return);
-        QTest::keyClick(control("Text1"), Qt::Key_Enter);
-    });
-    QVERIFY(!message);
-    QCOMPARE(text("Text4"), QStringLiteral("495")); // not calculated
-
-    control("Command1")->setFocus();
     QVERIFY(!catchMessage([&] { QTest::keyClick(control("Command1"), Qt::Key_Space); }));
     QCOMPARE(text("Text4"), QStringLiteral("4,95"));
+}
+
+void Form1Test::captionKeys_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats"); // the key held down: this many presses more
+    QTest::addColumn<bool>("clicks"); // once: the tolerance switches, or the credit opens once
+
+    QTest::newRow("tolerance, Space") << "Label5" << int(Qt::Key_Space) << 0 << 0 << true;
+    QTest::newRow("tolerance, Return") << "Label5" << int(Qt::Key_Return) << 0 << 0 << true;
+    QTest::newRow("tolerance, keypad Enter")
+        << "Label5" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << true;
+    QTest::newRow("tolerance, Return held") << "Label5" << int(Qt::Key_Return) << 0 << 3 << true;
+    QTest::newRow("tolerance, Space held") << "Label5" << int(Qt::Key_Space) << 0 << 3 << true;
+    QTest::newRow("tolerance, Ctrl+Space") << "Label5" << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0 << false;
+    QTest::newRow("tolerance, a letter") << "Label5" << int(Qt::Key_A) << 0 << 0 << false;
+    QTest::newRow("credit, Space") << "Label19" << int(Qt::Key_Space) << 0 << 0 << true;
+    QTest::newRow("credit, Return") << "Label19" << int(Qt::Key_Return) << 0 << 0 << true;
+    QTest::newRow("credit, keypad Enter")
+        << "Label19" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << true;
+}
+
+void Form1Test::captionKeys()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(bool, clicks);
+
+    make(commaLocale);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget* target = control(qPrintable(caption));
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    const QString typed = key == Qt::Key_Space ? QStringLiteral(" ")
+                          : key == Qt::Key_A   ? QStringLiteral("a")
+                                               : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, mods, typed, autoRepeat);
+        QApplication::sendEvent(target, &event);
+    };
+    int messages = 0;
+    for (int i = 0; i < 2; ++i) { // the second time undoes the first, or opens the credit again
+        const auto message = catchMessage([&] {
+            send(QEvent::KeyPress, false);
+            for (int r = 0; r < repeats; ++r) { // as X sends a held key
+                send(QEvent::KeyRelease, true);
+                send(QEvent::KeyPress, true);
+            }
+            send(QEvent::KeyRelease, false);
+        });
+        if (message) {
+            ++messages;
+            QCOMPARE(message->text, QStringLiteral("Als je je LEDjes sloopt, dan is het je eigen schuld!"));
+        }
+        const bool switched = clicks && caption == QLatin1String("Label5") && i == 0;
+        QCOMPARE(fill("Shape5"), switched ? silver : gold);
+        QCOMPARE(control<QLabel>("Label5")->text(),
+                 switched ? QStringLiteral("10% (tolerantie)") : QStringLiteral("5% (tolerantie)"));
+    }
+    QCOMPARE(messages, clicks && caption == QLatin1String("Label19") ? 2 : 0);
+}
+
+namespace {
+
+// How many sides of the part of `w` that its window shows are drawn at least a third in `ink`.
+int sidesFramedIn(QWidget* w, const QColor& ink)
+{
+    const QImage image = w->grab().toImage();
+    const QRect shown = w->rect() & QRect(w->mapFromParent(QPoint(0, 0)), w->parentWidget()->size());
+    const auto inked = [&](QPoint from, QPoint step, int length) {
+        int count = 0;
+        for (int i = 0; i < length; ++i)
+            count += image.pixelColor(from + i * step) == ink;
+        return 3 * count >= length;
+    };
+    return inked(shown.topLeft(), {1, 0}, shown.width()) +
+           inked(shown.bottomLeft(), {1, 0}, shown.width()) +
+           inked(shown.topLeft(), {0, 1}, shown.height()) +
+           inked(shown.topRight(), {0, 1}, shown.height());
+}
+
+} // namespace
+
+void Form1Test::captionFocusMark_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QPalette dark(QColor::fromRgb(0x424245u), QColor::fromRgb(0x222020u)); // qt6ct's "darker"
+    dark.setColor(QPalette::WindowText, white);
+    QTest::newRow("dark") << dark;
+}
+
+void Form1Test::captionFocusMark()
+{
+    QFETCH(QPalette, palette);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QApplication::setPalette(palette);
+    make(commaLocale);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QColor ink = palette.color(QPalette::WindowText);
+
+    for (const char* name : {"Label5", "Label19"}) {
+        QWidget* caption = control(name);
+        QCOMPARE(sidesFramedIn(caption, ink), 0);
+        caption->setFocus(Qt::TabFocusReason);
+        QCOMPARE(sidesFramedIn(caption, ink), 4);
+        // A click does what it does and leaves the focus in the box: no mark.
+        control("Text2")->setFocus(Qt::TabFocusReason);
+        const QStringList before = everythingShown();
+        if (QLatin1String(name) == QLatin1String("Label5")) {
+            QTest::mouseClick(caption, Qt::LeftButton);
+            QTest::mouseClick(caption, Qt::LeftButton);
+        } else {
+            QVERIFY(catchMessage([&] { QTest::mouseClick(caption, Qt::LeftButton); }));
+            QApplication::setActiveWindow(form.get()); // the platform here hands it back to none
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+        QCOMPARE(QApplication::focusWidget(), control("Text2"));
+        QCOMPARE(sidesFramedIn(caption, ink), 0);
+        QCOMPARE(everythingShown(), before);
+    }
 }
 
 void Form1Test::resizingMovesNothing()

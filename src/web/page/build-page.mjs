@@ -67,7 +67,7 @@ function element(c) {
     switch (c.kind) {
         case 'label': {
             if (c.clickable)
-                return `<button${attributes({ ...common, type: 'button', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
+                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
             const tag = box ? 'label' : 'span';
             return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
@@ -81,7 +81,7 @@ function element(c) {
                 // The page's edit rule holds a user's edits to it (page.js).
                 'data-limit': c.readOnly ? undefined : c.typedLimit,
                 readonly: c.readOnly,
-                tabindex: c.readOnly ? '-1' : undefined,
+                tabindex: c.tabIndex > 0 ? undefined : '-1',
                 autofocus: c.tabIndex === 1,
                 inputmode: c.readOnly ? undefined : 'decimal',
                 autocomplete: 'off',
@@ -119,8 +119,10 @@ function topLeft(c) {
 }
 
 // Document order is reading and Tab order: each box stands between its prompt and its unit,
-// and the rows and the picture follow from top to bottom, left to right. The stacking order is
-// the description's and is given in the CSS.
+// and the rows and the picture follow from top to bottom, left to right, except that a Tab stop
+// standing before one that comes earlier on the description's Tab path moves to just after it
+// (the credit caption, higher than the tolerance caption but after it on the path). The
+// stacking order is the description's and is given in the CSS.
 function readingOrder() {
     const grouped = new Set();
     const items = [];
@@ -137,7 +139,13 @@ function readingOrder() {
         const [ka, kb] = [key(a), key(b)];
         return ka[0] - kb[0] || ka[1] - kb[1];
     });
-    return items.flat();
+    const order = items.flat();
+    const path = order.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
+    for (let i = 1; i < path.length; ++i) {
+        const [before, stop] = [order.indexOf(path[i - 1]), order.indexOf(path[i])];
+        if (stop < before) order.splice(before, 0, ...order.splice(stop, 1));
+    }
+    return order;
 }
 
 const body = readingOrder()

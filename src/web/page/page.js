@@ -233,6 +233,12 @@
     calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
     creditCaption.addEventListener('click', onCreditLabelClicked);
+    for (const caption of [toleranceCaption, creditCaption]) {
+        // As on the desktop: Tab reaches the captions, a click leaves the cursor in its box.
+        caption.addEventListener('mousedown', (event) => event.preventDefault());
+        // A held key clicks once, or the tolerance would flicker between its two values.
+        caption.addEventListener('keydown', (event) => event.repeat && (event.key === 'Enter' || event.key === ' ') && event.preventDefault());
+    }
 
     // Shown in full: the faces are in and the texts are final. Those the build wrote with its
     // comma are, where the browser's separator is a comma too; elsewhere the module rewrites them.
