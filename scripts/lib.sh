@@ -72,7 +72,7 @@ ringolo_web_packages=(
     libc++abi-19-dev-wasm32
     libclang-rt-19-dev-wasm32
     binaryen
-    # utf8proc's source comes from Debian's source package (cmake/Utf8procWasm.cmake); a host C
+    # utf8proc's source comes from Debian's source package (cmake/Utf8procSource.cmake); a host C
     # compiler builds its grapheme tables from it.
     debian-archive-keyring
     gcc
