@@ -112,6 +112,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The subclasses go before their windows.
         boxes_.clear();
         clickableLabels_.clear();
+        button_.reset();
         PostQuitMessage(0);
         return 0;
     }
@@ -181,6 +182,7 @@ void MainWindow::createControls()
             w = CreateWindowExW(0, L"BUTTON", wide(c.caption).c_str(),
                                 WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | tabStop, 0, 0, 0, 0,
                                 window_, id, instance_, nullptr);
+            button_ = std::make_unique<PushButton>(w);
             break;
         case controls::Kind::Shape:
             // The first shape stands for the whole picture; the others are painted in it.
