@@ -103,6 +103,7 @@ ringolo_windows_packages=(
     wine64
     fonts-wine
     msitools
+    wixl
     zip
     python3
 )
