@@ -8,6 +8,7 @@
 #include "controls/WindowDescription.h"
 #include "win32/ControlId.h"
 #include "win32/Dpi.h"
+#include "win32/LinePixels.h"
 #include "win32/Resources.h"
 #include "win32/WideText.h"
 
@@ -292,21 +293,11 @@ void MainWindow::onPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
-    const int width = hairline(dpi_);
-    const HPEN pen = CreatePen(PS_SOLID, width, GetSysColor(COLOR_WINDOWTEXT));
-    const HGDIOBJ old = SelectObject(dc, pen);
-    for (const controls::Control& c : description().controls) {
-        if (c.kind != controls::Kind::Line)
-            continue;
-        const POINT from = pixels(c.from, dpi_);
-        const POINT to = pixels(c.to, dpi_);
-        MoveToEx(dc, from.x, from.y, nullptr);
-        LineTo(dc, to.x, to.y);
-        // LineTo stops short of its end; the line includes it.
-        LineTo(dc, to.x + 1, to.y);
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
+    // The lines; where they cross the picture, it paints them itself.
+    for (const controls::Control& c : description().controls)
+        if (c.kind == controls::Kind::Line)
+            paintLine(dc, pixels(c.from, dpi_), pixels(c.to, dpi_), hairline(dpi_),
+                      GetSysColor(COLOR_WINDOWTEXT), {0, 0});
     EndPaint(window_, &ps);
 }
 
