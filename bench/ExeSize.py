@@ -17,7 +17,7 @@ PARTS = [  # (pattern on the input file, part), first match wins
     (r"libringolo_rules\.a", "the rules (src/calc, src/colour)"),
     (r"libringolo_controls\.a", "the window's description (src/controls)"),
     (r"libringolo_edit\.a", "the edit rule (src/edit)"),
-    (r"libringolo_utf8proc\.a", "utf8proc, grapheme tables only"),
+    (r"libringolo_utf8proc\.a", "utf8proc (its code, grapheme tables only)"),
     (r"libstdc\+\+\.a\(floating_to_chars", "libstdc++: std::to_chars for doubles (formatNumber)"),
     (r"libstdc\+\+\.a\(cp-demangle", "libstdc++: demangler of the terminate handler"),
     (r"libstdc\+\+\.a\((eh_|cow-stdexcept|stdexcept|functexcept|tinfo|class_type|si_class|bad_)",
@@ -25,7 +25,7 @@ PARTS = [  # (pattern on the input file, part), first match wins
     (r"libstdc\+\+", "libstdc++: strings, new and the rest"),
     (r"libgcc", "libgcc (helpers, unwinder)"),
     (r"libwinpthread", "winpthreads"),
-    (r"lib(kernel32|user32|gdi32|comctl32|imm32|advapi32|shell32|ole32)\.a",
+    (r"lib(kernel32|user32|gdi32|comctl32|imm32|advapi32|shell32|ole32)\.a|^dll stuff$",
      "import tables of Windows' DLLs"),
     (r"crt\w*\.o|libmingw|libmsvcrt|libmoldname", "mingw-w64 C runtime (msvcrt glue)"),
 ]
