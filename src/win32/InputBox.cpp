@@ -96,6 +96,8 @@ LRESULT InputBox::onChar(WPARAM wParam, LPARAM lParam)
     // and Ctrl+X arrive back here as WM_PASTE and WM_CUT). Enter and Esc belong to the window.
     if (c < 0x20)
         return DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
+    if (c == 0x7F) // Ctrl+Backspace: a key, not a character
+        return 0;
     if (highSurrogate(c)) {
         pendingHighSurrogate_ = c;
         return 0;

@@ -248,6 +248,7 @@ void MainWindow::layout()
     for (std::size_t i = 0; i < children_.size(); ++i)
         placeControl(i);
     resistor_->layout(dpi_);
+    fonts_.dropRetired(); // every control has its font for this DPI now
     InvalidateRect(window_, nullptr, TRUE);
 }
 
