@@ -109,13 +109,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
     case WM_ACTIVATE: onActivate(LOWORD(wParam) != WA_INACTIVE); return 0;
     case WM_SYSCOLORCHANGE: onSystemColoursChanged(); return 0;
-    case WM_DESTROY:
-        // The subclasses go before their windows.
-        boxes_.clear();
-        clickableLabels_.clear();
-        button_.reset();
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: onDestroy(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -315,6 +309,15 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND control, bool editable)
     SetTextColor(dc, refused ? refusedText : GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(background));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+void MainWindow::onDestroy()
+{
+    // The subclasses go before their windows.
+    boxes_.clear();
+    clickableLabels_.clear();
+    button_.reset();
+    PostQuitMessage(0);
 }
 
 void MainWindow::onActivate(bool active)

@@ -49,6 +49,7 @@ private:
     LRESULT onControlColour(HDC dc, HWND control, bool editable);
     void onActivate(bool active);
     void onSystemColoursChanged();
+    void onDestroy();
 
     // What a click does.
     void onCalculateClicked();
