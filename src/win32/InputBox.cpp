@@ -70,6 +70,10 @@ LRESULT InputBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CUT: onCut(); return 0;
     case WM_CLEAR: userReplaceSelection({}); return 0;
     case WM_IME_COMPOSITION: return onImeComposition(wParam, lParam);
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+        // The input method shows what is being composed in its own window (see below).
+        return DefWindowProcW(edit_, message, wParam, lParam);
     case EM_REPLACESEL:
         userReplaceSelection(lParam ? utf16(reinterpret_cast<const wchar_t*>(lParam))
                                     : std::u16string());
