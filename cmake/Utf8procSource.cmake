@@ -1,5 +1,5 @@
-# utf8proc for the web module: the very release Debian's libutf8proc-dev is built from, compiled
-# for wasm32-wasi. Its source comes from Debian's source package (apt checks it against the
+# utf8proc for the cross builds (the web module, the Windows exe): the very release Debian's
+# libutf8proc-dev is built from, compiled for the target. Its source comes from Debian's source package (apt checks it against the
 # signed archive index, and its hash is checked here once more), fetched once into build/deps
 # with a private apt list, so the system's apt configuration is left alone.
 set(RINGOLO_UTF8PROC_VERSION 2.8.0)
@@ -28,9 +28,12 @@ if(NOT EXISTS ${source}/utf8proc.c)
     endif()
     file(ARCHIVE_EXTRACT INPUT ${tarball} DESTINATION ${deps})
 endif()
+# Its licence goes with every package that links it in.
+set(RINGOLO_UTF8PROC_LICENSE ${source}/LICENSE.md CACHE INTERNAL "utf8proc's licence text")
+set(RINGOLO_UTF8PROC_RELEASE ${RINGOLO_UTF8PROC_VERSION} CACHE INTERNAL "utf8proc's release")
 
 # The library's tables hold every property of every code point (some 300 KB in the module, 38 KB
-# with brotli); grapheme breaking reads one of them. The same utf8proc.c is compiled beside a
+# with brotli); grapheme breaking reads one of them, in both targets. The same utf8proc.c is compiled beside a
 # utf8proc_data.c that keeps only that property, generated from this very source by a host
 # program (tools/Utf8procGraphemeData.c), which checks every code point before writing it.
 find_program(RINGOLO_HOST_CC NAMES cc gcc REQUIRED)
@@ -53,5 +56,5 @@ add_library(ringolo_utf8proc STATIC ${graphemes}/utf8proc.c)
 target_include_directories(ringolo_utf8proc PUBLIC ${graphemes})
 # A static library inside one module: nothing to export, no DLL decorations.
 target_compile_definitions(ringolo_utf8proc PUBLIC UTF8PROC_STATIC)
-# Its own code, not ours to keep free of warnings; built for size as the rest of the module.
+# Its own code, not ours to keep free of warnings; built as the rest of the target.
 target_compile_options(ringolo_utf8proc PRIVATE -w)
