@@ -333,13 +333,14 @@ for (const name of ['index.html', 'manifest.webmanifest'])
     integrity.set(name, sri(fs.readFileSync(path.join(siteDir, name))));
 
 // The worker's list: every page file with the bytes it must have. The version is a hash over
-// that list, so any changed file makes a new worker.
+// that list and the worker's own code, so any changed file makes a new worker with a cache of
+// its own name: a release that changes the worker alone never writes into the running one's.
 const files = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
-const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
+const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
+const version = createHash('sha256').update(JSON.stringify(files)).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
-    fs
-        .readFileSync(path.join(sourceDir, 'sw.js'), 'utf8')
+    workerSource
         .replace('__VERSION__', version)
         .replace('__FILES__', JSON.stringify(files)),
 );
