@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { launch, serve } from './site.mjs';
 import { A, hashedFile, siteDir } from './delivery.mjs';
 
-describe('without its module the page says so and shows no result it did not calculate', () => {
+describe('without its module the page says so, shows no result it did not calculate, and takes typing', () => {
     let server;
     let browser;
     before(async () => {
@@ -55,6 +55,12 @@ describe('without its module the page says so and shows no result it did not cal
             assert.equal(await page.textContent('#MessageText'), message);
             assert.match(message, /^De rekenmodule/);
             assert.deepEqual(await page.$$eval('input[readonly]', (boxes) => boxes.map((b) => b.value)), ['', '', '', '']);
+            // The boxes still take typing: the browser's own editing.
+            await page.click('#MessageOk');
+            await page.click('#Text1');
+            await page.keyboard.press('End');
+            await page.keyboard.type('5');
+            assert.equal(await page.inputValue('#Text1'), '25');
             assert.deepEqual(errors, []);
         });
 });
