@@ -144,7 +144,7 @@ const html = `<!doctype html>
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'; trusted-types ringolo-worker">
 <title>${escape(window.caption)}</title>
 <meta name="description" content="Kies de E12 voorschakelweerstand voor een LED: exacte weerstand, E12 waarde, stroom, vermogen en kleurcode.">
 <meta name="theme-color" content="#EFEFEF">

@@ -294,6 +294,16 @@
     if (sharedTexts()) openAddress();
     addEventListener('hashchange', () => sharedTexts() && openAddress());
 
+    // The page's policy takes script addresses only from its one Trusted Types policy, which
+    // names the worker and nothing else.
+    function workerAddress() {
+        if (!self.trustedTypes) return 'sw.js';
+        const only = (url) => {
+            if (url !== 'sw.js') throw new TypeError(`not the worker: ${url}`);
+            return url;
+        };
+        return trustedTypes.createPolicy('ringolo-worker', { createScriptURL: only }).createScriptURL('sw.js');
+    }
     if ('serviceWorker' in navigator)
-        addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+        addEventListener('load', () => navigator.serviceWorker.register(workerAddress()));
 })();
