@@ -80,7 +80,7 @@ describe('the worker', () => {
         await visit(context, host.url);
         await host.stop();
         const page = await context.context.newPage();
-        await page.goto(`${host.url}?from=a-link#stroom=2&led=2&voeding=12`);
+        await page.goto(`${host.url}index.html?from=a-link#stroom=2&led=2&voeding=12`);
         await page.waitForFunction(() => document.getElementById('Text5').value === '5,6', null, { timeout: 10_000 });
         assert.deepEqual(await Promise.all(['Text1', 'Text2', 'Text3'].map((id) => page.inputValue(`#${id}`))), ['2', '2', '12']);
         const script = hashedFile(A, /^page(\.[0-9a-f]+)?\.js$/);

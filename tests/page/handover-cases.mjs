@@ -30,10 +30,11 @@ const undoable = [
     { name: 'backspacing over a selection', text: '1234', selection: [2, 4], action: 'Backspace', after: '12' },
 ];
 
-// A selection that splits a character, deleted: the rule takes the whole character.
-const splitDeletions = [
-    { name: 'Delete, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], key: 'Delete' },
-    { name: 'Backspace, the second half of a smiley', text: `1${smiley}2`, selection: [2, 3], key: 'Backspace' },
+// A selection that splits a character, deleted or typed over: the rule takes the whole character.
+const splits = [
+    { name: 'deleted with Delete, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], key: 'Delete', after: '12', caret: 1 },
+    { name: 'deleted with Backspace, the second half of a smiley', text: `1${smiley}2`, selection: [2, 3], key: 'Backspace', after: '12', caret: 1 },
+    { name: 'typed over, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], typed: '8', after: '182', caret: 2 },
 ];
 
 async function edit(page, c) {
@@ -86,12 +87,13 @@ export const cases = [
             assert.equal(await page.value('Text1'), c.text);
         },
     })),
-    ...splitDeletions.map((c) => ({
-        name: `a selection deleted with ${c.name}`,
+    ...splits.map((c) => ({
+        name: `a selection that splits a character, ${c.name}`,
         async run(page) {
             await show(page, c.text, c.selection);
-            await page.press(c.key);
-            assert.deepEqual(await boxState(page), { text: '12', from: 1, to: 1 });
+            if (c.key) await page.press(c.key);
+            else await page.typeText(c.typed);
+            assert.deepEqual(await boxState(page), { text: c.after, from: c.caret, to: c.caret });
         },
     })),
 ];
