@@ -70,6 +70,18 @@ export const cases = [
         },
     },
     {
+        name: 'an address pasted while a message is open calculates once it is closed',
+        async run(page, locale) {
+            await page.click('Label19');
+            await page.evaluate(() => (location.hash = '#stroom=2&led=2&voeding=12'));
+            await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+            assert.equal(await page.value('Text1'), '20');
+            await page.click('MessageOk');
+            await page.waitFor(() => document.getElementById('Text4').value === '5');
+            assert.equal(await page.value('Text5'), localised('5,6', locale));
+        },
+    },
+    {
         name: 'an address pasted into the open page calculates',
         async run(page, locale) {
             await page.evaluate(() => (location.hash = '#stroom=2&led=2&voeding=12'));

@@ -177,7 +177,13 @@ describe('over HTTPS', () => {
             port, address: `https://127.0.0.1:${port}`, options: `skip_install_trust\n\thttp_port ${httpPort}`,
         });
         try {
-            const page = await get(`https://127.0.0.1:${port}/`);
+            // Caddy answers on the port before its local authority has issued the certificate.
+            let page;
+            for (let i = 0; !page; i++)
+                page = await get(`https://127.0.0.1:${port}/`).catch(async (error) => {
+                    if (i === 100) throw error;
+                    await new Promise((r) => setTimeout(r, 100));
+                });
             assert.equal(page.status, 200);
             assert.deepEqual(page.body, fs.readFileSync(path.join(siteDir, 'index.html')));
             assert.equal(page.headers['strict-transport-security'], hsts);

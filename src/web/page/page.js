@@ -292,7 +292,12 @@
     // An address with a calculation in it, opened here or pasted into this tab's address bar.
     const openAddress = withModule(openShared);
     if (sharedTexts()) openAddress();
-    addEventListener('hashchange', () => sharedTexts() && openAddress());
+    // While a message is open the window takes no input: the address is taken when it closes.
+    addEventListener('hashchange', () => {
+        if (!sharedTexts()) return;
+        if (message.open) message.addEventListener('close', openAddress, { once: true });
+        else openAddress();
+    });
 
     // The page's policy takes script addresses only from its one Trusted Types policy, which
     // names the worker and nothing else.
