@@ -50,9 +50,11 @@ ringolo_test_packages=(
     firefox-esr
     webkit2gtk-driver
     locales
-    # The nginx configuration beside the Caddyfile, tested unprivileged.
+    # The nginx configuration beside the Caddyfile, tested unprivileged, and the self-signed
+    # certificate its HTTPS example is tested with.
     nginx-light
     libnginx-mod-http-brotli-static
+    openssl
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
 command -v npm >/dev/null || ringolo_test_packages+=(npm)

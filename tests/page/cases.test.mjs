@@ -2,7 +2,8 @@
 // Usage: node --test cases.test.mjs
 //   RINGOLO_SITE: the built site folder; RINGOLO_ENGINE: chromium, firefox or webkit;
 //   RINGOLO_CASES: the table's file here (page-cases.mjs unless told).
-// A table exports `cases`: { name, run(page, locale), viewport?, held?, skip?: { engine: why } }.
+// A table exports `cases`: { name, run(page, locale), viewport?, held?, address?, skip?: { engine: why } }.
+// `address`: what follows the site's address when the page is opened (a fragment).
 // `held` opens the page with the module held back; `run` gets `release()` to let it come.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -34,13 +35,13 @@ async function open(browser, c) {
     const raw = await browser.open({ viewport: c.viewport ?? { width: 800, height: 600 } });
     const page = withHelpers(raw, { engine, origin: site.origin });
     page.url = site.url;
-    page.release = () => held?.release();
+    page.release = (how) => held?.release(how);
     page.close = async () => {
         await raw.close();
         await held?.stop();
     };
     try {
-        await page.goto(site.url);
+        await page.goto(site.url + (c.address ?? ''));
         if (held) await page.waitFor(() => document.getElementById('Command1') !== null);
         else await page.waitFor(() => 'shown' in document.documentElement.dataset);
     } catch (error) {

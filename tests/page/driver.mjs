@@ -33,6 +33,8 @@ export function withHelpers(raw, { engine, origin }) {
             for (const key of keys) await raw.keyDown(key);
             for (const key of keys.reverse()) await raw.keyUp(key);
         },
+        // Ctrl+Z, or the engine's own way to the same undo.
+        undo: () => (raw.undo ? raw.undo() : page.press('Control+z')),
         // Empties the box as a person does, then types.
         async type(id, typed) {
             await page.click(id);

@@ -40,7 +40,7 @@ const edits = [
 ];
 
 // The box holding `text` with `selection`, written as the program writes it.
-function show(page, text, [from, to]) {
+export function show(page, text, [from, to]) {
     return page.evaluate((t, f, e) => {
         const box = document.getElementById('Text1');
         box.value = t;
@@ -50,7 +50,7 @@ function show(page, text, [from, to]) {
 }
 
 // `text` onto the clipboard as a person puts it there: selected in a field of its own, Ctrl+C.
-async function copy(page, text) {
+export async function copy(page, text) {
     await page.evaluate((t) => {
         const source = document.createElement('textarea');
         source.id = 'ClipboardSource';

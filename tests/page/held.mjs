@@ -1,12 +1,17 @@
 // A server in front of the site that holds the module back until told, so a case can act on the
-// page before the module has loaded. Everything else passes through unchanged.
+// page before the module has loaded; release({ broken: true }) lets it come broken. Everything
+// else passes through unchanged.
 import http from 'node:http';
 
 export async function holdingModule(siteUrl) {
     let release;
     const released = new Promise((resolve) => (release = resolve));
     const proxy = http.createServer(async (request, response) => {
-        if (new URL(request.url, siteUrl).pathname.endsWith('.wasm')) await released;
+        if (new URL(request.url, siteUrl).pathname.endsWith('.wasm') && (await released)?.broken) {
+            // A module that arrives, but broken: it cannot compile.
+            response.writeHead(200, { 'content-type': 'application/wasm' });
+            return response.end(Buffer.from('\0asm broken'));
+        }
         const upstream = await fetch(new URL(request.url.slice(1), siteUrl), { headers: { accept: request.headers.accept ?? '*/*' } });
         const headers = {};
         // fetch has undone any compression, so neither encoding nor length is passed on.

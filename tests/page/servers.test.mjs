@@ -6,16 +6,23 @@ import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import zlib from 'node:zlib';
-import { freePort, launch, serve, serveNginx } from './site.mjs';
+import { execFileSync } from 'node:child_process';
+import https from 'node:https';
+import os from 'node:os';
+import { deployDir, freePort, launch, serve, serveNginx } from './site.mjs';
 
 const siteDir = process.env.RINGOLO_SITE;
 const policy =
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'; trusted-types ringolo-worker; frame-ancestors 'none'";
 const immutable = 'public, max-age=31536000, immutable';
+const hsts = 'max-age=31536000';
 
-function get(url, headers = {}) {
+// Over HTTPS, any certificate: the tests' own, for a name of their own.
+function get(url, headers = {}, servername) {
+    const client = url.startsWith('https:') ? https : http;
+    const tls = client === https ? { rejectUnauthorized: false, servername } : {};
     return new Promise((resolve, reject) => {
-        http.get(url, { headers }, (response) => {
+        client.get(url, { headers, ...tls }, (response) => {
             const chunks = [];
             response.on('data', (c) => chunks.push(c));
             response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
@@ -57,6 +64,8 @@ for (const [name, start] of [['Caddy', serve], ['nginx', serveNginx]]) {
                 assert.equal(headers['content-security-policy'], policy, file);
                 assert.equal(headers['x-content-type-options'], 'nosniff', file);
                 assert.equal(headers['referrer-policy'], 'no-referrer', file);
+                assert.equal(headers['cross-origin-opener-policy'], 'same-origin', file);
+                assert.equal(headers['strict-transport-security'], undefined, `${file}: never over plain HTTP`);
                 assert.match(headers['content-type'], new RegExp(`^(${types[path.extname(file).slice(1)]})\\b`), file);
                 const hashed = /\.[0-9a-f]{12}\.\w+$/.test(file);
                 assert.equal(hashed, !named.includes(file) && !file.endsWith('.txt'), `${file}: hashed name`);
@@ -114,3 +123,74 @@ for (const [name, start] of [['Caddy', serve], ['nginx', serveNginx]]) {
         });
     });
 }
+
+// The HTTPS example at the head of nginx-ringolo.conf, as written there but for its ports, its
+// certificate (one of the test's own) and its folders.
+function nginxExample(siteDir, ports, scratch) {
+    const conf = fs.readFileSync(path.join(deployDir, 'nginx-ringolo.conf'), 'utf8');
+    const example = conf.match(/^#   http \{\n([\s\S]*?)^#   \}\n/m)[1].replace(/^# {7}/gm, '').split('\n');
+    const key = path.join(scratch, 'key.pem');
+    const cert = path.join(scratch, 'cert.pem');
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256', '-nodes', '-days', '1',
+        '-subj', '/CN=ringolo.example.org', '-addext', 'subjectAltName=DNS:ringolo.example.org', '-keyout', key, '-out', cert], { stdio: 'ignore' });
+    const swaps = [
+        [/listen \[::\]:\d+[^;]*;/, ''],
+        [/listen 80;/, `listen 127.0.0.1:${ports.http};`],
+        [/listen 443 /, `listen 127.0.0.1:${ports.https} `],
+        [/ssl_certificate .*;/, `ssl_certificate ${cert};`],
+        [/ssl_certificate_key .*;/, `ssl_certificate_key ${key};`],
+        [/root .*;/, `root ${path.resolve(siteDir)};`],
+        [/include .*;/, `include ${path.join(deployDir, 'nginx-ringolo.conf')};`],
+    ];
+    return example.map((line) => swaps.reduce((l, [from, to]) => l.replace(from, to), line));
+}
+
+describe('over HTTPS', () => {
+    test('nginx, its example as written: the page with every header, HSTS too; plain HTTP redirected', async (t) => {
+        const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-https-'));
+        t.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+        const ports = { http: await freePort(), https: await freePort() };
+        const server = await serveNginx(siteDir, { port: ports.https, http: nginxExample(siteDir, ports, scratch) });
+        t.after(() => server.stop());
+        const secure = `https://127.0.0.1:${ports.https}/`;
+        const page = await get(secure, {}, 'ringolo.example.org');
+        assert.equal(page.status, 200);
+        assert.deepEqual(page.body, fs.readFileSync(path.join(siteDir, 'index.html')));
+        assert.equal(page.headers['strict-transport-security'], hsts);
+        assert.equal(page.headers['cross-origin-opener-policy'], 'same-origin');
+        assert.equal(page.headers['content-security-policy'], policy);
+        assert.equal(page.headers.server, 'nginx', 'no version');
+        // A folder without its slash: sent to it, on the address the browser used.
+        const folder = await get(`${secure}fonts`, {}, 'ringolo.example.org');
+        assert.equal(folder.status, 301);
+        assert.equal(folder.headers.location, '/fonts/');
+        const plain = await get(`http://127.0.0.1:${ports.http}/?stroom=2`);
+        assert.equal(plain.status, 301);
+        assert.equal(plain.headers.location, 'https://ringolo.example.org/?stroom=2');
+        assert.equal(plain.headers.server, 'nginx', 'no version');
+    });
+
+    test('Caddy on its own certificate: the page with every header, HSTS too', async () => {
+        const port = await freePort();
+        const httpPort = await freePort();
+        const server = await serve(siteDir, {
+            port, address: `https://127.0.0.1:${port}`, options: `skip_install_trust\n\thttp_port ${httpPort}`,
+        });
+        try {
+            // Caddy answers on the port before its local authority has issued the certificate.
+            let page;
+            for (let i = 0; !page; i++)
+                page = await get(`https://127.0.0.1:${port}/`).catch(async (error) => {
+                    if (i === 100) throw error;
+                    await new Promise((r) => setTimeout(r, 100));
+                });
+            assert.equal(page.status, 200);
+            assert.deepEqual(page.body, fs.readFileSync(path.join(siteDir, 'index.html')));
+            assert.equal(page.headers['strict-transport-security'], hsts);
+            assert.equal(page.headers['cross-origin-opener-policy'], 'same-origin');
+            assert.equal(page.headers['content-security-policy'], policy);
+        } finally {
+            await server.stop();
+        }
+    });
+});

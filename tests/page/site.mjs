@@ -1,7 +1,7 @@
 // Serves a built site on a free localhost port with the project's own server (Caddy with
 // deploy/Caddyfile, as scripts/web does), and starts Debian's Chromium through playwright-core
 // (never a downloaded browser).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -66,13 +66,15 @@ export async function startServer(command, args, { port, env = {}, cwd } = {}) {
 
 // Caddy on deploy/Caddyfile: no admin endpoint (several may run at once), its data and config
 // in a scratch folder rather than the home directory.
-export async function serve(siteDir, { port } = {}) {
+// `address`: the site's address (by default plain HTTP on the port); `options`: global options.
+export async function serve(siteDir, { port, address, options = '' } = {}) {
     port ??= await freePort();
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-caddy-'));
     const server = await startServer('caddy', ['run', '--adapter', 'caddyfile', '--config', path.join(deployDir, 'Caddyfile')], {
         port,
         env: {
-            RINGOLO_ADDRESS: `http://127.0.0.1:${port}`,
+            RINGOLO_ADDRESS: address ?? `http://127.0.0.1:${port}`,
+            RINGOLO_CADDY_OPTIONS: options,
             RINGOLO_BIND: '127.0.0.1',
             RINGOLO_ROOT: path.resolve(siteDir),
             RINGOLO_CADDY_ADMIN: 'off',
@@ -101,15 +103,24 @@ export function launchPersistent(profileDir) {
 }
 
 // Debian's nginx-light with deploy/nginx-ringolo.conf, unprivileged, in the foreground, under a
-// scratch prefix: the other server a host may run, with the same headers.
-export async function serveNginx(siteDir, { port } = {}) {
+// scratch prefix: the other server a host may run, with the same headers. `http`: the http
+// block's own lines (the servers); by default one plain server of `siteDir` on `port`.
+export async function serveNginx(siteDir, { port, http } = {}) {
     port ??= await freePort();
     const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-nginx-'));
     // nginx opens its default log under the prefix before it reads the configuration.
     fs.mkdirSync(path.join(prefix, 'logs'));
     const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map((n) => `    ${n}_temp_path ${path.join(prefix, n)};`);
+    http ??= [
+        '    server {',
+        `        listen 127.0.0.1:${port};`,
+        `        root ${path.resolve(siteDir)};`,
+        `        include ${path.join(deployDir, 'nginx-ringolo.conf')};`,
+        '    }',
+    ];
+    const conf = path.join(prefix, 'nginx.conf');
     fs.writeFileSync(
-        path.join(prefix, 'nginx.conf'),
+        conf,
         [
             'load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;',
             'daemon off;',
@@ -122,16 +133,14 @@ export async function serveNginx(siteDir, { port } = {}) {
             '    default_type application/octet-stream;',
             '    access_log off;',
             ...temp,
-            '    server {',
-            `        listen 127.0.0.1:${port};`,
-            `        root ${path.resolve(siteDir)};`,
-            `        include ${path.join(deployDir, 'nginx-ringolo.conf')};`,
-            '    }',
+            ...http,
             '}',
             '',
         ].join('\n'),
     );
-    const server = await startServer('nginx', ['-p', prefix, '-c', path.join(prefix, 'nginx.conf')], { port });
+    // What `nginx -t` says of it, before it runs.
+    execFileSync('nginx', ['-t', '-q', '-p', prefix, '-c', conf], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const server = await startServer('nginx', ['-p', prefix, '-c', conf], { port });
     return {
         ...server,
         async stop() {

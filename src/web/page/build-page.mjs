@@ -157,7 +157,7 @@ const html = `<!doctype html>
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'; trusted-types ringolo-worker">
 <title>${escape(window.caption)}</title>
 <meta name="description" content="Kies de E12 voorschakelweerstand voor een LED: exacte weerstand, E12 waarde, stroom, vermogen en kleurcode.">
 <meta name="theme-color" content="#EFEFEF">
@@ -346,13 +346,14 @@ for (const name of ['index.html', 'manifest.webmanifest'])
     integrity.set(name, sri(fs.readFileSync(path.join(siteDir, name))));
 
 // The worker's list: every page file with the bytes it must have. The version is a hash over
-// that list, so any changed file makes a new worker.
+// that list and the worker's own code, so any changed file makes a new worker with a cache of
+// its own name: a release that changes the worker alone never writes into the running one's.
 const files = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
-const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
+const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
+const version = createHash('sha256').update(JSON.stringify(files)).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
-    fs
-        .readFileSync(path.join(sourceDir, 'sw.js'), 'utf8')
+    workerSource
         .replace('__VERSION__', version)
         .replace('__FILES__', JSON.stringify(files)),
 );

@@ -227,8 +227,51 @@
     }
     // ---- end of edits ---------------------------------------------------------------------------
 
+    // ---- A calculation one can share ----------------------------------------------------------
+    // Bereken writes the three texts it calculated with into the address's fragment; opening
+    // such an address fills the boxes and calculates. The fragment is anyone's text: it only
+    // ever becomes a box's value, and goes in as a paste into the emptied box would, through
+    // the edit rule, so a box never holds what typing could not put there (line breaks, more
+    // than its limit). In the address the decimal separator is always the page's own comma:
+    // the browser's separator and the comma trade places, so a text the rules refuse stays
+    // refused and an address reads the same under every language.
+    const sharedNames = ['stroom', 'led', 'voeding'];
+    const toShared = (text) => [...text].map((c) => (c === separator ? ',' : c === ',' ? separator : c)).join('');
+    const fromShared = toShared;
+
+    function share(texts) {
+        const pairs = texts.map((text, i) => `${sharedNames[i]}=${encodeURIComponent(toShared(text)).replaceAll('%2C', ',')}`);
+        history.replaceState(history.state, '', `#${pairs.join('&')}`);
+    }
+
+    // The address's texts by box, or null where it shares no calculation.
+    function sharedTexts() {
+        const fragment = new URLSearchParams(location.hash.slice(1));
+        if (!sharedNames.some((name) => fragment.has(name))) return null;
+        return sharedNames.map((name) => fragment.get(name));
+    }
+
+    function openShared(ringolo) {
+        const texts = sharedTexts();
+        if (!texts) return;
+        inputBoxes.forEach((box, i) => {
+            if (texts[i] === null) return;
+            box.value = ringolo.edit('', 0, 0, fromShared(texts[i]), Number(box.dataset.limit)).text;
+        });
+        const focused = document.activeElement;
+        if (inputBoxes.includes(focused)) focused.setSelectionRange(focused.value.length, focused.value.length);
+        calculateAndShare(ringolo);
+    }
+
+    function calculateAndShare(ringolo) {
+        const texts = inputBoxes.map((box) => box.value);
+        onCalculateClicked(ringolo);
+        share(texts);
+    }
+    // ---- end of sharing -------------------------------------------------------------------------
+
     const calculate = $('Command1');
-    calculate.addEventListener('click', withModule(onCalculateClicked));
+    calculate.addEventListener('click', withModule(calculateAndShare));
     // The desktop's button is neither default nor auto-default: Enter does nothing on it.
     calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
@@ -252,6 +295,26 @@
         }),
     );
 
+    // An address with a calculation in it, opened here or pasted into this tab's address bar.
+    const openAddress = withModule(openShared);
+    if (sharedTexts()) openAddress();
+    // While a message is open the window takes no input: the address is taken when it closes.
+    addEventListener('hashchange', () => {
+        if (!sharedTexts()) return;
+        if (message.open) message.addEventListener('close', openAddress, { once: true });
+        else openAddress();
+    });
+
+    // The page's policy takes script addresses only from its one Trusted Types policy, which
+    // names the worker and nothing else.
+    function workerAddress() {
+        if (!self.trustedTypes) return 'sw.js';
+        const only = (url) => {
+            if (url !== 'sw.js') throw new TypeError(`not the worker: ${url}`);
+            return url;
+        };
+        return trustedTypes.createPolicy('ringolo-worker', { createScriptURL: only }).createScriptURL('sw.js');
+    }
     if ('serviceWorker' in navigator)
-        addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+        addEventListener('load', () => navigator.serviceWorker.register(workerAddress()));
 })();

@@ -32,14 +32,17 @@ async function fetchChecked([url, integrity]) {
     throw failure;
 }
 
-// Fetches every file first and writes the cache only then, so no partial release is kept.
+// Fetches every file first and writes the cache only then, so no partial release is kept: a
+// write that fails (storage full) takes the cache it began with it. One it did not begin (this
+// release's own, being refilled) it leaves as it was, so what it still holds keeps serving.
 async function fill() {
     const responses = await Promise.all(FILES.map(fetchChecked));
+    const begun = !(await caches.has(CACHE));
     try {
         const cache = await caches.open(CACHE);
         await Promise.all(FILES.map(([url], i) => cache.put(url, responses[i])));
     } catch (error) {
-        await caches.delete(CACHE);
+        if (begun) await caches.delete(CACHE);
         throw error;
     }
 }

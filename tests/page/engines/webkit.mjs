@@ -12,7 +12,7 @@ import { startXvfb } from '../xvfb.mjs';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const keyCodes = {
-    Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', End: '\uE010',
+    Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Delete: '\uE017', End: '\uE010',
     Home: '\uE011', Control: '\uE009', Shift: '\uE008', ArrowLeft: '\uE012', ArrowRight: '\uE014',
 };
 const webdriverKey = (key) => keyCodes[key] ?? key;
@@ -101,6 +101,9 @@ export async function start(locale) {
                 // WebDriver inserts no text at once: one key a character, as a layout with that key gives it.
                 insertText: (text) =>
                     keys([...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }])),
+                // WebDriver's keys never pass through GTK's key bindings, where Ctrl+Z is: the
+                // editor's own undo, the one Ctrl+Z runs.
+                undo: () => evaluate(() => document.execCommand('undo')),
                 screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
                 close: () => session('DELETE', ''),
             };
