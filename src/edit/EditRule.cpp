@@ -27,7 +27,8 @@ bool isBreakOrTab(utf8proc_int32_t c)
 }
 
 // Calls `visit(codePoint, offset, length)` for each well-formed code point of `text`, in order,
-// until it returns false; a byte that starts none is stepped over.
+// until it returns false; a byte that starts none is stepped over, and so is a NUL: a Windows
+// box's text ends at one, so no edition's box can hold it.
 template <typename Visit> void forEachCodePoint(std::string_view text, Visit visit)
 {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
@@ -35,7 +36,7 @@ template <typename Visit> void forEachCodePoint(std::string_view text, Visit vis
         utf8proc_int32_t c = 0;
         const utf8proc_ssize_t length =
             utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &c);
-        if (length <= 0) {
+        if (length <= 0 || c == 0) {
             ++at;
             continue;
         }
@@ -142,9 +143,11 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
         return EditOutcome{std::move(text), caret};
     };
 
-    // More characters than are allowed in all can never fit; then one fewer at a time, as a
-    // character inserted next to another can merge with it.
-    const std::vector<std::size_t> starts = characterStarts(insert, allowed);
+    // More characters than one past those allowed can never fit: put in context, the first of
+    // them may join the character before it (and a joiner the one after it), but no further
+    // break among them goes. Then one fewer at a time, as a character inserted next to
+    // another can merge with it.
+    const std::vector<std::size_t> starts = characterStarts(insert, allowed + 1);
     std::size_t kept = starts.size() - 1;
     EditOutcome outcome = compose(starts[kept]);
     while (kept > 0 && characterCount(outcome.text) > allowed)

@@ -106,4 +106,12 @@ TEST(Palette, HoldsTheExactRgbValues)
     EXPECT_EQ(dutchName(p::outOfRange), "buiten bereik");
 }
 
+// A screen reader says so of a ring painted in a colour of no digit, multiplier or tolerance.
+TEST(Palette, NamesAnyOtherColourUnknown)
+{
+    EXPECT_EQ(dutchName(p::resistorBody), "onbekend");
+    EXPECT_EQ(describeRings(p::green, Colour{0x123456}, p::brown, p::gold),
+              "groen, onbekend, bruin, goud");
+}
+
 } // namespace
