@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace ringolo::edit {
@@ -143,11 +144,11 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
         return EditOutcome{std::move(text), caret};
     };
 
-    // More characters than one past those allowed can never fit: put in context, the first of
-    // them may join the character before it (and a joiner the one after it), but no further
-    // break among them goes. Then one fewer at a time, as a character inserted next to
-    // another can merge with it.
-    const std::vector<std::size_t> starts = characterStarts(insert, allowed + 1);
+    // More characters than one past those allowed never fit: in place, the first two can join
+    // the character before them (a joiner, then an emoji after an emoji), no more of them
+    // merge. Then one fewer at a time, as a character inserted next to another can merge with it.
+    const std::size_t most = allowed < std::numeric_limits<std::size_t>::max() ? allowed + 1 : allowed;
+    const std::vector<std::size_t> starts = characterStarts(insert, most);
     std::size_t kept = starts.size() - 1;
     EditOutcome outcome = compose(starts[kept]);
     while (kept > 0 && characterCount(outcome.text) > allowed)

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -173,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"no limit: nothing added", "12|", "3", "12|", 0},
                     EditCase{"no limit: replacing", "1[2]", "3", "13|", 0},
                     EditCase{"limit of one", "|", "12", "1|", 1},
+                    EditCase{"the largest limit", "|", "12", "12|", SIZE_MAX},
                     EditCase{"limit of one, one typed", "|", "1", "1|", 1},
                     // a joiner and a man join the smiley before them: one character, which fits
                     EditCase{"joining the character before, limit one", smiley + "|",
