@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xF4\x8F\xB0\x80"}),
     nameOf<OneWayCase>);
 
+// The page's module keeps the box's text and the inserted one side by side: a high half that
+// ends one view is alone, whatever unit comes after it.
+TEST(LoneHalves, EndAView)
+{
+    const std::u16string both = {u'1', high, low};
+    EXPECT_EQ(utf8Of(std::u16string_view(both).substr(0, 2)), "1");
+    EXPECT_EQ(utf8Offset(std::u16string_view(both).substr(0, 2), 2), 1u);
+}
+
 class StrayBytes : public testing::TestWithParam<OneWayCase> {};
 
 TEST_P(StrayBytes, Go) { EXPECT_EQ(utf16Of(GetParam().bytes), GetParam().units); }
@@ -118,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"after one byte", u"\u007F\u0080", 1, 1},
                     PositionCase{"after two bytes", u"\u07FF\u0800", 1, 2},
                     PositionCase{"after three bytes", u"\uFFFF1", 1, 3},
+                    PositionCase{"after each edge", u"\u007F\u0080\u07FF\u0800\uFFFF", 5, 11},
                     PositionCase{"after a pair", smiley + u"1", 2, 4},
                     PositionCase{"between the halves", smiley + u"1", 1, 2},
                     PositionCase{"after a lone half", {high, u'1'}, 1, 0},
