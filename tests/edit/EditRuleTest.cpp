@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\u200D\U0001F468" "1", smiley + "\u200D\U0001F468|", 1},
                     EditCase{"joining the character before, limit two", smiley + "|",
                              "\u200D\U0001F468" "1", smiley + "\u200D\U0001F468" "1|", 2},
+                    // the paste is one character: half of it would make another flag, which fits
+                    EditCase{"a flag is not cut in two", "\U0001F1E7|", netherlands, "\U0001F1E7|", 1},
                     // after half a flag the pairs shift; the paste is cut at one of its own boundaries
                     EditCase{"regional indicators shifting", "\U0001F1F3|",
                              "\U0001F1F1\U0001F1E7\U0001F1EA\U0001F1F3", "\U0001F1F3\U0001F1F1\U0001F1E7|", 2}),

@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OffsetCase{"after three bytes", "\xE2\x80\x8D" "1", 3, 1},
                     OffsetCase{"after four bytes", "\xF0\x9F\x98\x80" "1", 4, 2},
                     OffsetCase{"inside four bytes", "\xF0\x9F\x98\x80" "1", 2, 0},
+                    // the bytes after the offset are not read
+                    OffsetCase{"inside four bytes after one", "1\xF0\x9F\x98\x80", 3, 1},
                     OffsetCase{"past the end", "1\xF0\x9F\x98\x80", 9, 3}),
     nameOf<OffsetCase>);
 
