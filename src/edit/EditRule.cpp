@@ -72,13 +72,11 @@ std::string_view withoutLeadingBreaks(std::string_view text)
     return text.substr(first);
 }
 
-// Where each of the first `most` characters of `text` (well-formed) starts, and where the last
-// of them ends: one offset more than there are characters.
+// Where each of the first `most` (at least one) characters of `text` (well-formed) starts, and
+// where the last of them ends: one offset more than there are characters.
 std::vector<std::size_t> characterStarts(std::string_view text, std::size_t most)
 {
     std::vector<std::size_t> starts{0};
-    if (most == 0)
-        return starts;
     utf8proc_int32_t previous = -1, state = 0;
     forEachCodePoint(text, [&](utf8proc_int32_t c, std::size_t at, std::size_t) {
         if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, c, &state)) {

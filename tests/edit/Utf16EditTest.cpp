@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                     OneWayCase{"two high halves and a low", {high, high, low},
                                "\xF0\x9F\x98\x80"},
                     OneWayCase{"the last high and first low", {0xDBFF, 0xDC00},
-                               "\xF4\x8F\xB0\x80"}),
+                               "\xF4\x8F\xB0\x80"},
+                    OneWayCase{"the first high and last low", {0xD800, 0xDFFF},
+                               "\xF0\x90\x8F\xBF"},
+                    OneWayCase{"the first low twice", {0xDC00, 0xDC00}, ""},
+                    OneWayCase{"the last high twice", {0xDBFF, 0xDBFF}, ""},
+                    OneWayCase{"around the halves", {0xD7FF, 0xE000}, "\xED\x9F\xBF\xEE\x80\x80"}),
     nameOf<OneWayCase>);
 
 // The page's module keeps the box's text and the inserted one side by side: a high half that

@@ -182,17 +182,19 @@ std::string editText(std::mt19937& random, std::size_t most)
     return text;
 }
 
-// The same pieces in UTF-16, the last three a lone high half, a lone low half and the last
-// high half (which a low half after it completes).
+// The same pieces in UTF-16, the last three halves of pairs, alone or not: a high half, a low
+// half, and the first or last of either kind.
 std::u16string editUnits(std::mt19937& random, std::size_t most)
 {
     std::u16string text;
     const std::size_t pieces = std::uniform_int_distribution<std::size_t>(0, most)(random);
-    constexpr char16_t halves[] = {0xD83D, 0xDE00, 0xDBFF};
+    constexpr char16_t edges[] = {0xD800, 0xDBFF, 0xDC00, 0xDFFF};
     for (std::size_t i = 0; i < pieces; ++i) {
         const std::size_t piece = editPiece(random), stray = std::size(editPieces) - 3;
-        if (piece >= stray)
-            text += halves[piece - stray];
+        if (piece == stray + 2)
+            text += edges[random() % std::size(edges)];
+        else if (piece >= stray)
+            text += piece == stray ? char16_t{0xD83D} : char16_t{0xDE00};
         else
             text += edit::utf16Of(editPieces[piece]);
     }
