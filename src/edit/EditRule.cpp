@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace ringolo::edit {
@@ -27,7 +28,8 @@ bool isBreakOrTab(utf8proc_int32_t c)
 }
 
 // Calls `visit(codePoint, offset, length)` for each well-formed code point of `text`, in order,
-// until it returns false; a byte that starts none is stepped over.
+// until it returns false; a byte that starts none is stepped over, and so is a NUL: a Windows
+// box's text ends at one, so no edition's box can hold it.
 template <typename Visit> void forEachCodePoint(std::string_view text, Visit visit)
 {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
@@ -35,7 +37,7 @@ template <typename Visit> void forEachCodePoint(std::string_view text, Visit vis
         utf8proc_int32_t c = 0;
         const utf8proc_ssize_t length =
             utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &c);
-        if (length <= 0) {
+        if (length <= 0 || c == 0) {
             ++at;
             continue;
         }
@@ -70,13 +72,11 @@ std::string_view withoutLeadingBreaks(std::string_view text)
     return text.substr(first);
 }
 
-// Where each of the first `most` characters of `text` (well-formed) starts, and where the last
-// of them ends: one offset more than there are characters.
+// Where each of the first `most` (at least one) characters of `text` (well-formed) starts, and
+// where the last of them ends: one offset more than there are characters.
 std::vector<std::size_t> characterStarts(std::string_view text, std::size_t most)
 {
     std::vector<std::size_t> starts{0};
-    if (most == 0)
-        return starts;
     utf8proc_int32_t previous = -1, state = 0;
     forEachCodePoint(text, [&](utf8proc_int32_t c, std::size_t at, std::size_t) {
         if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, c, &state)) {
@@ -142,9 +142,11 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
         return EditOutcome{std::move(text), caret};
     };
 
-    // More characters than are allowed in all can never fit; then one fewer at a time, as a
-    // character inserted next to another can merge with it.
-    const std::vector<std::size_t> starts = characterStarts(insert, allowed);
+    // More characters than one past those allowed never fit: in place, the first two can join
+    // the character before them (a joiner, then an emoji after an emoji), no more of them
+    // merge. Then one fewer at a time, as a character inserted next to another can merge with it.
+    const std::size_t most = allowed < std::numeric_limits<std::size_t>::max() ? allowed + 1 : allowed;
+    const std::vector<std::size_t> starts = characterStarts(insert, most);
     std::size_t kept = starts.size() - 1;
     EditOutcome outcome = compose(starts[kept]);
     while (kept > 0 && characterCount(outcome.text) > allowed)

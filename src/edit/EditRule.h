@@ -18,17 +18,20 @@ struct EditOutcome {
 // - line breaks and tabs at either end of `inserted` go, also where the cut below makes a new
 //   end (as pasted from a terminal or a spreadsheet cell);
 // - the result holds at most `limit` characters, or no more than `before` does when the program
-//   wrote a longer text there; `inserted` is cut at a character boundary until it fits, and an
+//   wrote a longer text there; `inserted` is cut at one of its own character boundaries until
+//   it fits, keeping as much as fits (what joins the character before it counts as one), and an
 //   edit that cannot fit at all (a deletion that splits one character into several) leaves
 //   `before` as it is, with the caret at `from`;
 // - never half a character: bytes that are not well-formed UTF-8, in `inserted` or left where
 //   an end of the span cuts into a character, are dropped (and what two ends leave never joins
-//   into a new character).
+//   into a new character);
+// - no NUL (U+0000), which a Windows box cannot hold: it goes wherever it stands, as a byte
+//   that is no UTF-8 does.
 // Offsets past the end are taken as the end, and a `to` before `from` as `from`.
 EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
                       std::string_view inserted, std::size_t limit);
 
-// The grapheme clusters in the well-formed part of `text`.
+// The grapheme clusters in the well-formed part of `text`, without its NULs.
 std::size_t characterCount(std::string_view text);
 
 } // namespace ringolo::edit

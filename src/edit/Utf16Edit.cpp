@@ -1,5 +1,7 @@
 #include "edit/Utf16Edit.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 
 namespace ringolo::edit {
@@ -33,21 +35,17 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 // The length of the well-formed sequence at `text[at]` and its code point; 0 when none starts
-// there (the rule's own output is always well-formed, but this never reads past the end).
+// there (an overlong form, an encoded surrogate, past U+10FFFF, or cut off by the end).
 std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& c)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + length > text.size())
+    utf8proc_int32_t code = 0;
+    const utf8proc_ssize_t length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at,
+                         static_cast<utf8proc_ssize_t>(text.size() - at), &code);
+    if (length <= 0)
         return 0;
-    c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    return length;
+    c = static_cast<char32_t>(code);
+    return static_cast<std::size_t>(length);
 }
 
 } // namespace

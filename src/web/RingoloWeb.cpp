@@ -5,12 +5,13 @@
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
-#include "edit/EditRule.h"
+#include "edit/Utf16Edit.h"
 #include "web/JsonText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,13 +182,18 @@ std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
 std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
                          std::size_t insertedLength, std::size_t limit)
 {
-    const auto texts = takeInput<2>({beforeLength, insertedLength});
-    if (!texts)
+    // Two bytes a unit: lengths past the buffer are refused before anything is doubled.
+    const std::size_t room = input.size() / 2;
+    if (beforeLength > room || insertedLength > room - beforeLength)
         return refusal(tooLong);
-    const edit::EditOutcome outcome = edit::applyEdit((*texts)[0], from, to, (*texts)[1], limit);
+    std::u16string units(beforeLength + insertedLength, u'\0');
+    std::memcpy(units.data(), input.data(), 2 * units.size());
+    const std::u16string_view both = units;
+    const edit::Utf16Outcome outcome = edit::applyEdit(
+        both.substr(0, beforeLength), from, to, both.substr(beforeLength), limit);
     output.clear();
     output += "{\"text\":";
-    appendJsonString(output, outcome.text);
+    appendJsonString(output, edit::utf8Of(outcome.text));
     output += ",\"caret\":";
     output += std::to_string(outcome.caret);
     output += '}';

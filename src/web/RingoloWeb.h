@@ -61,9 +61,10 @@ RINGOLO_WEB_EXPORT("ringolo_click")
 std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
                           std::size_t supplyLength);
 
-// A user's edit of an input box (edit/EditRule.h): the box's text, `beforeLength` bytes at
-// ringolo_in(), with the bytes [from, to) replaced by the `insertedLength` bytes after it, held
-// to `limit` characters. Answer: {"text":"1234","caret":3}, the caret in bytes of "text".
+// A user's edit of an input box (edit/Utf16Edit.h), in UTF-16 as the page's DOM counts: the
+// box's text, `beforeLength` units (little-endian, two bytes each) at ringolo_in(), with the
+// units [from, to) replaced by the `insertedLength` units after it, held to `limit` characters.
+// Answer: {"text":"1234","caret":3}, the caret in UTF-16 units of "text".
 RINGOLO_WEB_EXPORT("ringolo_edit")
 std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
                          std::size_t insertedLength, std::size_t limit);

@@ -1,39 +1,19 @@
 #include "window/EditRules.h"
 
-#include "edit/EditRule.h"
+#include "edit/Utf16Edit.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 namespace ringolo::window {
 namespace {
 
-// `text` without the surrogates that have no other half: they encode no character.
-QString wholeCharacters(QStringView text)
+// QString's UTF-16, as the rule's translation takes it.
+std::u16string_view unitsOf(const QString& text)
 {
-    QString whole;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            whole.append(text.sliced(i++, 2));
-        else if (!text[i].isSurrogate())
-            whole.append(text[i]);
-    }
-    return whole;
-}
-
-std::string utf8Of(QStringView text) { return wholeCharacters(text).toStdString(); }
-
-// The byte offset in utf8Of(text) of the UTF-16 position `position`, taken into the text;
-// between the two halves of a pair it falls inside that character's four bytes (any byte inside
-// would do: the rule drops what is left of the character on either side).
-std::size_t utf8Offset(QStringView text, qsizetype position)
-{
-    position = std::clamp<qsizetype>(position, 0, text.size());
-    const bool insidePair = position > 0 && position < text.size() &&
-                            text[position - 1].isHighSurrogate() && text[position].isLowSurrogate();
-    return utf8Of(text.first(position)).size() + (insidePair ? 2 : 0);
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 } // namespace
@@ -57,13 +37,13 @@ void EditRules::rememberEditStart()
 EditRules::Edit EditRules::apply(const QString& before, qsizetype from, qsizetype to,
                                  const QString& inserted) const
 {
-    const edit::EditOutcome outcome =
-        edit::applyEdit(utf8Of(before), utf8Offset(before, from), utf8Offset(before, to),
-                        utf8Of(inserted), static_cast<std::size_t>(std::max(typedLimit_, 0)));
-    const QString text = QString::fromStdString(outcome.text);
-    return {text, static_cast<int>(
-                      QString::fromUtf8(outcome.text.data(), static_cast<qsizetype>(outcome.caret))
-                          .size())};
+    // Positions past the end are the rule's to take; those before the start are the start.
+    const auto position = [](qsizetype at) { return static_cast<std::size_t>(std::max<qsizetype>(at, 0)); };
+    const edit::Utf16Outcome outcome =
+        edit::applyEdit(unitsOf(before), position(from), position(to), unitsOf(inserted),
+                        static_cast<std::size_t>(std::max(typedLimit_, 0)));
+    return {QString::fromUtf16(outcome.text.data(), static_cast<qsizetype>(outcome.text.size())),
+            static_cast<int>(outcome.caret)};
 }
 
 QValidator::State EditRules::validate(QString& input, int& pos) const

@@ -13,8 +13,8 @@ namespace ringolo::window {
 // that typing, pasting, dropping or an input method makes, finds the span it replaced, and
 // rewrites it to what the rule allows. Text the program writes is let through whole.
 //
-// Qt counts positions in UTF-16 units, the rule in UTF-8 bytes; a position inside a surrogate
-// pair falls inside that character's bytes, so the rule drops what is left of it.
+// Qt counts positions in UTF-16 units, as edit/Utf16Edit.h does; a position inside a surrogate
+// pair falls inside that character, so the rule drops what is left of it.
 class EditRules : public QValidator {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -36,7 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitCase{5.6, p::green, p::blue}, DigitCase{6.8, p::blue, p::grey},
                     DigitCase{8.2, p::grey, p::red}, DigitCase{10, p::brown, p::black},
                     // not an E12 value: no colour of the code
-                    DigitCase{5.5, p::outOfRange, p::outOfRange}));
+                    DigitCase{5.5, p::outOfRange, p::outOfRange},
+                    DigitCase{0, p::outOfRange, p::outOfRange}));
+
+// The ten digits' colours, and none for a number that is no digit.
+TEST(DigitColour, IsOutOfRangePastBothEnds)
+{
+    EXPECT_EQ(digitColour(0), p::black);
+    EXPECT_EQ(digitColour(9), p::white);
+    for (const int notADigit : {-1, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(digitColour(notADigit), p::outOfRange) << notADigit;
+}
 
 struct MultiplierCase {
     int exponent;
@@ -104,6 +115,14 @@ TEST(Palette, HoldsTheExactRgbValues)
     EXPECT_EQ(p::orange.blue(), 0x00);
     EXPECT_EQ(describeRings(p::green, p::blue, p::brown, p::gold), "groen, blauw, bruin, goud");
     EXPECT_EQ(dutchName(p::outOfRange), "buiten bereik");
+}
+
+// A screen reader says so of a ring painted in a colour of no digit, multiplier or tolerance.
+TEST(Palette, NamesAnyOtherColourUnknown)
+{
+    EXPECT_EQ(dutchName(p::resistorBody), "onbekend");
+    EXPECT_EQ(describeRings(p::green, Colour{0x123456}, p::brown, p::gold),
+              "groen, onbekend, bruin, goud");
 }
 
 } // namespace

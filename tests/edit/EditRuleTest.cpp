@@ -4,10 +4,13 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+using namespace std::string_literals;
 
 using ringolo::edit::applyEdit;
 using ringolo::edit::characterCount;
@@ -153,7 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"a lone continuation byte", "1|", "\x80" "2\xBF", "12|"},
         EditCase{"an encoded surrogate", "12|", "\xED\xA0\x80", "12|"},
         EditCase{"ill-formed before the break", "|", "\xFF\n12", "12|"},
-        EditCase{"ill-formed bytes in the box", "1\xFF" "2|", "3", "123|"}),
+        EditCase{"ill-formed bytes in the box", "1\xFF" "2|", "3", "123|"},
+        // a NUL goes like a byte that is no UTF-8: a Windows box cannot hold one
+        EditCase{"a NUL typed", "1|", "\0"s, "1|"},
+        EditCase{"a NUL before an accent", "|", "\0"s + accent, accent + "|", 1},
+        EditCase{"a NUL among digits", "|", "1\0"s + "2", "12|"},
+        EditCase{"a NUL in the box", "1\0"s + "2|", "3", "123|"},
+        EditCase{"a NUL in a full box", "1\0"s + "234567|", "8", "1234567|"}),
     nameOf<EditCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"no limit: nothing added", "12|", "3", "12|", 0},
                     EditCase{"no limit: replacing", "1[2]", "3", "13|", 0},
                     EditCase{"limit of one", "|", "12", "1|", 1},
-                    EditCase{"limit of one, one typed", "|", "1", "1|", 1}),
+                    EditCase{"the largest limit", "|", "12", "12|", SIZE_MAX},
+                    EditCase{"limit of one, one typed", "|", "1", "1|", 1},
+                    // a joiner and a man join the smiley before them: one character, which fits
+                    EditCase{"joining the character before, limit one", smiley + "|",
+                             "\u200D\U0001F468" "1", smiley + "\u200D\U0001F468|", 1},
+                    EditCase{"joining the character before, limit two", smiley + "|",
+                             "\u200D\U0001F468" "1", smiley + "\u200D\U0001F468" "1|", 2},
+                    // the paste is one character: half of it would make another flag, which fits
+                    EditCase{"a flag is not cut in two", "\U0001F1E7|", netherlands, "\U0001F1E7|", 1},
+                    // after half a flag the pairs shift; the paste is cut at one of its own boundaries
+                    EditCase{"regional indicators shifting", "\U0001F1F3|",
+                             "\U0001F1F1\U0001F1E7\U0001F1EA\U0001F1F3", "\U0001F1F3\U0001F1F1\U0001F1E7|", 2}),
     nameOf<EditCase>);
 
 // Spans given as bytes: past the end, reversed, or inside a character.
@@ -193,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SpanCase{"from past the end", "1", 5, 9, "2", "12", 2},
                     SpanCase{"to past the end", "123", 1, 9, "", "1", 1},
                     SpanCase{"reversed", "1", 1, 0, "", "1", 1},
+                    SpanCase{"from past the end of nothing, reversed", "", 1, 0, "", "", 0},
+                    SpanCase{"from past the end, reversed", "1", 5, 0, "2", "12", 2},
                     SpanCase{"reversed inside", "123", 2, 1, "8", "1283", 3},
                     SpanCase{"second half of a smiley", smiley + "1", 2, 4, "", "1", 0},
                     SpanCase{"first half of a smiley", smiley + "1", 0, 2, "", "1", 0},
@@ -230,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"two flags and a letter", netherlands + belgium + "x", 3},
                     CountCase{"a stray byte", "\xFF", 0},
                     CountCase{"a stray byte between digits", "1\xFF" "2", 2},
+                    CountCase{"a NUL between digits", "1\0"s + "2" + accent, 2},
                     CountCase{"a Hangul syllable of three jamo", "\u1100\u1161\u11A8", 1}),
     nameOf<CountCase>);
 

@@ -1,7 +1,12 @@
 // The native side of the web parity test. Reads the table cases and the kept fuzz corpus and
 // prints, one JSON line per case, the request for the module and the answer the native rules
 // give: {"call":..., request fields..., "expect":...}. Texts in requests are hex bytes, so any
-// byte of the corpus travels unchanged; numbers to format travel as their IEEE bits.
+// byte of the corpus travels unchanged, and an edit's texts hex UTF-16 units, four digits each,
+// as the page's DOM holds them; numbers to format travel as their IEEE bits.
+//
+// scripts/mutate also compares its whole output, mutant against original, with lines the
+// module never sees: edits in UTF-8 ("edits8"), the UTF-16 translation's functions one by one
+// ("conversions"), and every colour rule over its whole domain ("colours").
 //
 // The expected answers are written here a second time, in the module's JSON shape: the
 // module's own writer is built for wasm32 only. Every text written comes from the rules (digits,
@@ -14,10 +19,13 @@
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
 #include "edit/EditRule.h"
+#include "edit/Utf16Edit.h"
 #include "fuzz/ClickInput.h"
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cmath>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +56,16 @@ std::string hex(std::string_view bytes)
         text += digits[static_cast<unsigned char>(c) >> 4];
         text += digits[static_cast<unsigned char>(c) & 0xF];
     }
+    return text + '"';
+}
+
+std::string hex16(std::u16string_view units)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "\"";
+    for (const char16_t u : units)
+        for (int shift = 12; shift >= 0; shift -= 4)
+            text += digits[(u >> shift) & 0xF];
     return text + '"';
 }
 
@@ -134,10 +152,10 @@ colour::Colour colourField(std::string_view text)
 }
 
 // Pieces the edit table's texts are made of: digits and number signs, letters of several
-// scripts, combining marks, Hangul jamo, emoji sequences, flags, line breaks and tabs, and now
-// and then bytes that are no UTF-8.
+// scripts, combining marks, Hangul jamo, emoji sequences, flags, line breaks and tabs, a NUL,
+// and now and then bytes that are no UTF-8 (in UTF-16: lone halves of a pair).
 constexpr std::string_view editPieces[] = {
-    "1", "2", "7", ",", ".", "E", "-", " ", "a", "\u00E9", "\u0301", "\u0308", "\u03A9",
+    "1", "2", "7", {"\0", 1}, ",", ".", "E", "-", " ", "a", "\u00E9", "\u0301", "\u0308", "\u03A9",
     "\u0416", "\u0639", "\u05D0", "\u0915", "\u094D", "\u0937", "\u0E01", "\u0E33",
     "\u1100", "\u1161", "\u11A8", "\uAC00", "\u4E2D", "\U0001F600", "\U0001F44D",
     "\U0001F3FD", "\u200D", "\uFE0F", "\u20E3", "\U0001F468", "\U0001F469",
@@ -145,46 +163,138 @@ constexpr std::string_view editPieces[] = {
     "\u0085", "\u2028", "\u2029", "\xFF", "\x80", "\xF0\x9F",
 };
 
+// The index of a piece: mostly well-formed, the last three are rarer.
+std::size_t editPiece(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(editPieces) - 1);
+    std::size_t piece = pick(random);
+    if (piece >= std::size(editPieces) - 3 && random() % 4 != 0)
+        piece = random() % 10;
+    return piece;
+}
+
 std::string editText(std::mt19937& random, std::size_t most)
 {
     std::string text;
     const std::size_t pieces = std::uniform_int_distribution<std::size_t>(0, most)(random);
-    // Mostly well-formed: the last three pieces are rarer.
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(editPieces) - 1);
+    for (std::size_t i = 0; i < pieces; ++i)
+        text += editPieces[editPiece(random)];
+    return text;
+}
+
+// The same pieces in UTF-16, the last three halves of pairs, alone or not: a high half, a low
+// half, and the first or last of either kind.
+std::u16string editUnits(std::mt19937& random, std::size_t most)
+{
+    std::u16string text;
+    const std::size_t pieces = std::uniform_int_distribution<std::size_t>(0, most)(random);
+    constexpr char16_t edges[] = {0xD800, 0xDBFF, 0xDC00, 0xDFFF};
     for (std::size_t i = 0; i < pieces; ++i) {
-        std::size_t piece = pick(random);
-        if (piece >= std::size(editPieces) - 3 && random() % 4 != 0)
-            piece = random() % 10;
-        text += editPieces[piece];
+        const std::size_t piece = editPiece(random), stray = std::size(editPieces) - 3;
+        if (piece == stray + 2)
+            text += edges[random() % std::size(edges)];
+        else if (piece >= stray)
+            text += piece == stray ? char16_t{0xD83D} : char16_t{0xDE00};
+        else
+            text += edit::utf16Of(editPieces[piece]);
     }
     return text;
 }
 
-std::string editRecord(std::string_view before, std::size_t from, std::size_t to,
-                       std::string_view inserted, std::size_t limit)
+std::string editRecord8(std::string_view before, std::size_t from, std::size_t to,
+                        std::string_view inserted, std::size_t limit)
 {
     const edit::EditOutcome outcome = edit::applyEdit(before, from, to, inserted, limit);
-    return "{\"call\":\"edit\",\"before\":" + hex(before) + ",\"from\":" + std::to_string(from) +
+    return "{\"call\":\"edit8\",\"before\":" + hex(before) + ",\"from\":" + std::to_string(from) +
            ",\"to\":" + std::to_string(to) + ",\"inserted\":" + hex(inserted) +
            ",\"limit\":" + std::to_string(limit) + ",\"expect\":{\"text\":" + hex(outcome.text) +
            ",\"caret\":" + std::to_string(outcome.caret) + "}}";
 }
 
-// `count` random texts and insertions from `seed`, each edited over every span of its bytes
-// (one past the end and one reversed span as well), under the box's limit and others.
-void printEdits(std::uint32_t seed, std::size_t count)
+std::string editRecord(std::u16string_view before, std::size_t from, std::size_t to,
+                       std::u16string_view inserted, std::size_t limit)
+{
+    const edit::Utf16Outcome outcome = edit::applyEdit(before, from, to, inserted, limit);
+    return "{\"call\":\"edit\",\"before\":" + hex16(before) + ",\"from\":" + std::to_string(from) +
+           ",\"to\":" + std::to_string(to) + ",\"inserted\":" + hex16(inserted) +
+           ",\"limit\":" + std::to_string(limit) + ",\"expect\":{\"text\":" + hex16(outcome.text) +
+           ",\"caret\":" + std::to_string(outcome.caret) + "}}";
+}
+
+// `count` random texts and insertions from `seed`, each edited over every span of its units
+// (bytes for `Text` = std::string), past the end, reversed, and both, under the box's limit
+// and others.
+template <typename Text, typename Generate, typename Record>
+void printEdits(std::uint32_t seed, std::size_t count, Generate generate, Record record)
 {
     std::mt19937 random(seed);
     constexpr std::size_t limits[] = {7, 7, 7, 0, 1, 3, 12};
     for (std::size_t n = 0; n < count; ++n) {
-        const std::string before = editText(random, 9), inserted = editText(random, 12);
+        const Text before = generate(random, 9), inserted = generate(random, 12);
         const std::size_t limit = limits[random() % std::size(limits)];
-        for (std::size_t from = 0; from <= before.size(); ++from)
-            for (std::size_t to = from; to <= before.size(); ++to)
-                std::printf("%s\n", editRecord(before, from, to, inserted, limit).c_str());
-        std::printf("%s\n", editRecord(before, before.size() + 3, before.size() + 5, inserted, limit).c_str());
-        std::printf("%s\n", editRecord(before, before.size(), 0, inserted, limit).c_str());
+        const std::size_t size = before.size();
+        for (std::size_t from = 0; from <= size; ++from)
+            for (std::size_t to = from; to <= size; ++to)
+                std::printf("%s\n", record(before, from, to, inserted, limit).c_str());
+        for (const auto& [from, to] : {std::pair{size + 3, size + 5}, std::pair{size, std::size_t{0}},
+                                       std::pair{size + 1, std::size_t{0}}, std::pair{size + 2, size + 1}})
+            std::printf("%s\n", record(before, from, to, inserted, limit).c_str());
     }
+}
+
+// The UTF-16 translation's functions alone, over generated texts, at every position and one past.
+void printConversions(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::u16string units = editUnits(random, 9);
+        std::string offsets;
+        for (std::size_t p = 0; p <= units.size() + 1; ++p)
+            offsets += (p ? "," : "") + std::to_string(edit::utf8Offset(units, p));
+        std::printf("{\"call\":\"utf8Of\",\"units\":%s,\"expect\":%s,\"offsets\":[%s]}\n",
+                    hex16(units).c_str(), hex(edit::utf8Of(units)).c_str(), offsets.c_str());
+        const std::string bytes = editText(random, 9);
+        std::string positions;
+        for (std::size_t o = 0; o <= bytes.size() + 1; ++o)
+            positions += (o ? "," : "") + std::to_string(edit::utf16Offset(bytes, o));
+        std::printf("{\"call\":\"utf16Of\",\"bytes\":%s,\"expect\":%s,\"positions\":[%s]}\n",
+                    hex(bytes).c_str(), hex16(edit::utf16Of(bytes)).c_str(), positions.c_str());
+    }
+}
+
+// Every colour rule over its whole domain: digits and exponents past both ends, the E12
+// mantissas and their neighbours, and every named colour (and one unnamed) in each ring.
+void printColours()
+{
+    for (int digit = -2; digit <= 11; ++digit)
+        std::printf("digitColour %d %s\n", digit, colourText(colour::digitColour(digit)).c_str());
+    for (const int exponent : {INT_MIN, -1000, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, INT_MAX}) {
+        const colour::MultiplierRing ring = colour::multiplierRingFor(exponent);
+        std::printf("multiplierRingFor %d %s %s\n", exponent, colourText(ring.ring).c_str(),
+                    ring.stripe ? colourText(*ring.stripe).c_str() : "null");
+    }
+    for (const double mantissa : {1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2, 10.0, 0.0, 1.0, 5.5, 12.0}) {
+        for (const double near : {std::nextafter(mantissa, -1.0), mantissa, std::nextafter(mantissa, 100.0)}) {
+            const colour::DigitRings rings = colour::digitRingsFor(near);
+            std::printf("digitRingsFor %a %s %s\n", near, colourText(rings.ringOne).c_str(),
+                        colourText(rings.ringTwo).c_str());
+        }
+    }
+    namespace p = colour::palette;
+    const colour::Colour colours[] = {p::black, p::brown, p::red,  p::orange, p::yellow, p::green,
+                                      p::blue,  p::violet, p::grey, p::white, p::gold, p::silver,
+                                      p::outOfRange, p::resistorBody, p::leadWire, {0x123456}};
+    for (const colour::Colour c : colours) {
+        const colour::ToleranceLook look = colour::toleranceAfterClick(c);
+        std::printf("toleranceAfterClick %s %s %s %s\n", colourText(c).c_str(),
+                    colourText(look.ring).c_str(), colourText(look.stripe).c_str(),
+                    std::string(look.caption).c_str());
+    }
+    for (const colour::Colour a : colours)
+        for (const colour::Colour b : colours)
+            for (const colour::Colour c : colours)
+                std::printf("describeRings %s\n",
+                            colour::describeRings(a, b, c, colours[(a.rgb ^ b.rgb ^ c.rgb) % std::size(colours)]).c_str());
 }
 
 // One line of the cases file: the call's name, then its arguments, separated by tabs.
@@ -201,6 +311,10 @@ std::string caseRecord(const std::vector<std::string_view>& f)
         return "{\"call\":\"format\",\"separator\":" + hex(f[1]) + ",\"bits\":\"" + bits +
                "\",\"expect\":" + plainString(calc::formatNumber(value, f[1])) + '}';
     }
+    if (call == "edit" && f.size() == 6)
+        return editRecord(edit::utf16Of(f[1]), static_cast<std::size_t>(decimal(f[2])),
+                          static_cast<std::size_t>(decimal(f[3])), edit::utf16Of(f[4]),
+                          static_cast<std::size_t>(decimal(f[5])));
     if (call == "tolerance" && f.size() == 2) {
         const colour::Colour ring = colourField(f[1]);
         const colour::ToleranceLook look = colour::toleranceAfterClick(ring);
@@ -244,8 +358,17 @@ int main(int argc, char** argv)
         if (line.empty() || line[0] == '#')
             continue;
         const std::vector<std::string_view> f = fields(line);
+        const auto number = [&](std::size_t i) { return static_cast<std::uint32_t>(decimal(f[i])); };
         if (f[0] == "edits" && f.size() == 3)
-            printEdits(static_cast<std::uint32_t>(decimal(f[1])), static_cast<std::size_t>(decimal(f[2])));
+            printEdits<std::u16string>(number(1), number(2), editUnits,
+                                       [](auto&&... a) { return editRecord(a...); });
+        else if (f[0] == "edits8" && f.size() == 3)
+            printEdits<std::string>(number(1), number(2), editText,
+                                    [](auto&&... a) { return editRecord8(a...); });
+        else if (f[0] == "conversions" && f.size() == 3)
+            printConversions(number(1), number(2));
+        else if (f[0] == "colours" && f.size() == 1)
+            printColours();
         else
             std::printf("%s\n", caseRecord(f).c_str());
     }

@@ -51,12 +51,15 @@ test('lengths past the input buffer are refused', async () => {
     const refusals = [
         () => exports.ringolo_click(capacity, 1, 0),
         () => exports.ringolo_click(1, 2 ** 32 - 1, 1), // wraps to 1 as a sum
-        () => exports.ringolo_edit(capacity, 0, 0, 1, 7),
-        () => exports.ringolo_edit(0, 0, 0, capacity + 1, 7),
+        // an edit's lengths count UTF-16 units, two bytes each
+        () => exports.ringolo_edit(capacity / 2, 0, 0, 1, 7),
+        () => exports.ringolo_edit(0, 0, 0, capacity / 2 + 1, 7),
+        () => exports.ringolo_edit(1, 0, 0, 2 ** 32 - 1, 7), // wraps to 0 as a sum
         () => exports.ringolo_set_separator(capacity + 1),
     ];
     for (const call of refusals) assert.match(ringolo.read(call()).error, /longer than the input buffer/);
     assert.equal(ringolo.read(exports.ringolo_click(capacity, 0, 0)).error, undefined);
+    assert.equal(ringolo.read(exports.ringolo_edit(capacity / 4, 0, 0, capacity / 4, 7)).error, undefined);
 });
 
 test('the buffer grows for a long paste, up to 16 MiB', async () => {
@@ -69,7 +72,8 @@ test('the buffer grows for a long paste, up to 16 MiB', async () => {
     assert.equal(exports.ringolo_in_capacity(), capacity + 1); // never shrinks
     assert.equal(exports.ringolo_in_reserve(2 ** 24 + 1), 0);
     assert.equal(exports.ringolo_in_capacity(), capacity + 1);
-    assert.throws(() => ringolo.edit('', 0, 0, 'x'.repeat(2 ** 23), 7), RangeError);
+    // 2 ** 23 units fill 16 MiB exactly
+    assert.throws(() => ringolo.edit('', 0, 0, 'x'.repeat(2 ** 23 + 1), 7), RangeError);
 });
 
 test('a paste longer than the first buffer is read whole', async () => {
@@ -84,6 +88,8 @@ test('a paste longer than the first buffer is read whole', async () => {
 
 test('edits answer in UTF-16 positions', async () => {
     const ringolo = await fresh();
+    // a span from past the end of an empty box, as the raw call takes it
+    assert.deepEqual(ringolo.read(ringolo.exports.ringolo_edit(0, 1, 0, 0, 7)), { text: '', caret: 0 });
     const smiley = '\u{1F600}';
     const cases = [
         // text, from, to, inserted, expected text, caret
@@ -94,6 +100,9 @@ test('edits answer in UTF-16 positions', async () => {
         ['12', 2, 2, '\uDE00', '12', 2],
         ['1', -1, 1, '', '', 0],
         ['1', 1, 0, '', '1', 1],
+        ['', 1, 0, '', '', 0],
+        ['1', 3, 2, '2', '12', 2],
+        ['1', 1, 1, '\0', '1', 1], // a NUL goes, as a Windows box cannot hold one
     ];
     for (const [text, from, to, inserted, after, caret] of cases)
         assert.deepEqual(ringolo.edit(text, from, to, inserted, 7), { text: after, caret },

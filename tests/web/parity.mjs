@@ -4,7 +4,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { isDeepStrictEqual } from 'node:util';
-import { RingoloModule, utf8Offset } from '../../src/web/page/ringolo-module.js';
+import { RingoloModule } from '../../src/web/page/ringolo-module.js';
 
 const [wasmPath, oracle, casesPath, corpusPath] = process.argv.slice(2);
 const ringolo = await RingoloModule.load(readFileSync(wasmPath));
@@ -36,30 +36,13 @@ function click(texts) {
     return ringolo.read(ringolo.exports.ringolo_click(...lengths));
 }
 
-let throughPage = 0;
-const hexOf = (data) => Buffer.from(data).toString('hex');
-
-// An edit at the C interface, in bytes; where the texts are UTF-8 and the span falls between
-// code points, also as the page calls it, in UTF-16 positions, which must agree.
+// An edit as the page calls it: texts and positions in UTF-16 units, lone halves included.
+const units = (hex) => String.fromCharCode(...(hex.match(/..../g) ?? []).map((four) => parseInt(four, 16)));
+const hexOfUnits = (text) => [...Array(text.length).keys()]
+    .map((i) => text.charCodeAt(i).toString(16).padStart(4, '0')).join('');
 function edit(r) {
-    const before = bytes(r.before), inserted = bytes(r.inserted);
-    const at = ringolo.exports.ringolo_in_reserve(before.length + inserted.length);
-    const memory = new Uint8Array(ringolo.exports.memory.buffer, at);
-    memory.set(before);
-    memory.set(inserted, before.length);
-    const answer = ringolo.read(
-        ringolo.exports.ringolo_edit(before.length, r.from, r.to, inserted.length, r.limit));
-    const got = { text: hexOf(new TextEncoder().encode(answer.text)), caret: answer.caret };
-    const [text, added] = [asText(r.before), asText(r.inserted)];
-    if (text === null || added === null) return got;
-    const position = (offset) => [...Array(text.length + 1).keys()].find((p) => utf8Offset(text, p) === offset);
-    const [from, to] = [position(Math.min(r.from, before.length)), position(Math.min(r.to, before.length))];
-    if (from === undefined || to === undefined) return got;
-    ++throughPage;
-    const page = ringolo.edit(text, from, r.to < r.from ? 0 : to, added, r.limit);
-    const pageCaret = new TextEncoder().encode(page.text.slice(0, page.caret)).length;
-    if (page.text !== answer.text || pageCaret !== answer.caret) got.page = page;
-    return got;
+    const answer = ringolo.edit(units(r.before), r.from, r.to, units(r.inserted), r.limit);
+    return { text: hexOfUnits(answer.text), caret: answer.caret };
 }
 
 const calls = {
@@ -84,9 +67,9 @@ for (const record of records) {
 const counts = Object.entries(
     records.reduce((n, r) => ({ ...n, [r.call]: (n[r.call] ?? 0) + 1 }), {}));
 console.log(`${records.length} cases (${counts.map(([c, n]) => `${n} ${c}`).join(', ')}), ` +
-            `${differences.length} differ; ${throughPage} edits also in the page's UTF-16 positions`);
+            `${differences.length} differ`);
 // The texts as typed, where they are UTF-8, so a difference reads without decoding hex.
 for (const d of differences.slice(0, 10))
-    console.log(JSON.stringify({ typed: d.texts?.map(asText), before: d.before && asText(d.before),
-                                 inserted: d.inserted && asText(d.inserted), ...d }));
+    console.log(JSON.stringify({ typed: d.texts?.map(asText), before: d.before && units(d.before),
+                                 inserted: d.inserted && units(d.inserted), ...d }));
 process.exit(differences.length === 0 && records.length > 0 ? 0 : 1);

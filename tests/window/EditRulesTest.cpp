@@ -305,6 +305,13 @@ void EditRulesTest::selectionsAreTracked()
     QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_8);
     expect("8|");
+
+    // the same text typed over all of it changes nothing the box sees, but takes the selection
+    show("1|");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_1);
+    QTest::keyClick(box, Qt::Key_2);
+    expect("12|");
 }
 
 // A rewritten edit's text is let through once, not whenever the box holds it again.

@@ -5,31 +5,6 @@
 // this is the whole stub; a build that imported anything would fail to instantiate right here.
 export const wasiImports = Object.freeze({});
 
-// A surrogate without its other half encodes no character; the rules never see it.
-const withoutLoneSurrogates = (text) =>
-    text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '');
-
-const isLowSurrogate = (u) => u >= 0xdc00 && u <= 0xdfff;
-
-// The UTF-8 offset in withoutLoneSurrogates(text) of the UTF-16 position `position`, taken into
-// the text; between the two halves of a pair it is the middle of that character's four bytes,
-// so the rule drops what is left of it (as the desktop's EditRules does).
-export function utf8Offset(text, position) {
-    const end = Math.min(Math.max(position, 0), text.length);
-    let offset = 0;
-    for (let i = 0; i < end; ++i) {
-        const c = text.charCodeAt(i);
-        const high = c >= 0xd800 && c <= 0xdbff;
-        if (high && i + 1 < text.length && isLowSurrogate(text.charCodeAt(i + 1))) {
-            offset += i + 1 < end ? 4 : 2;
-            ++i;
-        } else if (!high && !isLowSurrogate(c)) {
-            offset += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-        }
-    }
-    return offset;
-}
-
 export class RingoloModule {
     // `source`: the module's bytes, or a fetch() Response (or its promise) to compile while it
     // downloads.
@@ -67,13 +42,10 @@ export class RingoloModule {
     // `inserted` as the rules allow, at most `limit` characters -> {text, caret}, the caret a
     // UTF-16 position in the new text. See src/edit/EditRule.h for the rule.
     edit(text, from, to, inserted, limit) {
-        const [before, added] = [text, inserted].map(withoutLoneSurrogates);
-        const lengths = this.write([before, added]);
-        const answer = this.read(this.exports.ringolo_edit(
-            lengths[0], utf8Offset(text, from), utf8Offset(text, to), lengths[1], limit));
+        const [before, added] = this.writeUnits([text, inserted]);
+        const answer = this.read(this.exports.ringolo_edit(before, Math.max(from, 0), Math.max(to, 0), added, limit));
         if ('error' in answer) throw new Error(answer.error);
-        const bytes = this.encoder.encode(answer.text);
-        return { text: answer.text, caret: this.decoder.decode(bytes.subarray(0, answer.caret)).length };
+        return answer;
     }
 
     // 0xRRGGBB of the tolerance ring now -> {ring, stripe, caption} after the click.
@@ -102,6 +74,24 @@ export class RingoloModule {
             at += written;
             return written;
         });
+    }
+
+    // The texts' UTF-16 units one after another into the input buffer, two bytes each,
+    // little-endian as the module reads them; returns their lengths in units.
+    writeUnits(texts) {
+        const bytes = 2 * texts.reduce((sum, text) => sum + text.length, 0);
+        if (bytes > this.exports.ringolo_in_capacity() && this.exports.ringolo_in_reserve(bytes) === 0)
+            throw new RangeError('request too long for the module');
+        const memory = new Uint8Array(this.exports.memory.buffer);
+        let at = this.exports.ringolo_in();
+        for (const text of texts) {
+            for (let i = 0; i < text.length; ++i) {
+                const unit = text.charCodeAt(i);
+                memory[at++] = unit & 0xff;
+                memory[at++] = unit >> 8;
+            }
+        }
+        return texts.map((text) => text.length);
     }
 
     read(length) {
