@@ -157,7 +157,9 @@ void MainWindow::createControls()
         HWND w = nullptr;
         switch (c.kind) {
         case controls::Kind::Label: {
-            const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | tabStop |
+            // Captions may overlap the one above them by a few twips: a caption that wraps
+            // (a wider face) keeps its last line, the one below paints only its own part.
+            const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | tabStop |
                                 (c.ownSize ? SS_LEFTNOWORDWRAP : SS_LEFT) |
                                 (c.clickable ? SS_NOTIFY : 0);
             w = CreateWindowExW(0, L"STATIC", wide(c.caption).c_str(), style, 0, 0, 0, 0,
