@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { flowingCss } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir] = process.argv.slice(2);
@@ -52,6 +53,15 @@ const ringNames = ['Shape2', 'Shape3', 'Shape4', 'Shape5'];
 const ringColours = ringNames.map((name) => byName.get(name).fill);
 const colourCode = ringolo.describe(ringColours);
 
+const lastEditable = window.controls
+    .filter((c) => c.kind === 'textbox' && !c.readOnly)
+    .reduce((a, b) => (b.tabIndex > a.tabIndex ? b : a));
+
+// The page's heading: the caption in the largest text that is not a button.
+const title = window.controls
+    .filter((c) => c.kind === 'label' && !c.clickable)
+    .reduce((a, b) => ((b.font?.pointSize ?? 0) > (a.font?.pointSize ?? 0) ? b : a));
+
 // ---- HTML ---------------------------------------------------------------------------------
 
 function element(c) {
@@ -64,7 +74,7 @@ function element(c) {
             if (c.clickable)
                 return `<button${attributes({ ...common, type: 'button', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
-            const tag = box ? 'label' : 'span';
+            const tag = box ? 'label' : c === title ? 'h1' : 'span';
             return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
         }
         case 'textbox':
@@ -79,6 +89,8 @@ function element(c) {
                 tabindex: c.readOnly ? '-1' : undefined,
                 autofocus: c.tabIndex === 1,
                 inputmode: c.readOnly ? undefined : 'decimal',
+                // An on-screen keyboard's Enter goes to the next box, and closes after the last.
+                enterkeyhint: c.readOnly ? undefined : c === lastEditable ? 'done' : 'next',
                 autocomplete: 'off',
                 spellcheck: 'false',
                 'aria-describedby': c.describedBy,
@@ -114,9 +126,10 @@ function topLeft(c) {
 }
 
 // Document order is reading and Tab order: each box stands between its prompt and its unit,
-// and the rows and the picture follow from top to bottom, left to right. The stacking order is
+// and the rows and the picture follow from top to bottom, left to right; a control that the
+// Tab path reaches later than one below it moves right behind that one. The stacking order is
 // the description's and is given in the CSS.
-function readingOrder() {
+function readingRows() {
     const grouped = new Set();
     const items = [];
     for (const c of window.controls) {
@@ -132,10 +145,18 @@ function readingOrder() {
         const [ka, kb] = [key(a), key(b)];
         return ka[0] - kb[0] || ka[1] - kb[1];
     });
-    return items.flat();
+    const tabOf = (row) => Math.max(0, ...row.map((c) => c.tabIndex));
+    for (const row of items.filter((r) => tabOf(r) > 0)) {
+        const at = items.indexOf(row);
+        const behind = items.findLastIndex((r) => tabOf(r) > 0 && tabOf(r) < tabOf(row));
+        if (behind > at) items.splice(behind, 0, ...items.splice(at, 1));
+    }
+    return items;
 }
+const rows = readingRows();
 
-const body = readingOrder()
+const body = rows
+    .flat()
     .map((c) => '    ' + element(c))
     .join('\n');
 
@@ -147,7 +168,8 @@ const html = `<!doctype html>
 <meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
 <title>${escape(window.caption)}</title>
 <meta name="description" content="Kies de E12 voorschakelweerstand voor een LED: exacte weerstand, E12 waarde, stroom, vermogen en kleurcode.">
-<meta name="theme-color" content="#EFEFEF">
+<meta name="theme-color" content="#EFEFEF" media="(prefers-color-scheme: light)">
+<meta name="theme-color" content="#262626" media="(prefers-color-scheme: dark)">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/icon-192.png" type="image/png">
 <link rel="apple-touch-icon" href="icons/icon-192.png">
@@ -234,6 +256,7 @@ window.controls.forEach((c, stacking) => {
     }
     rules.push(`#${c.name} { ${placed.join(' ')} }`);
 });
+rules.push(flowingCss(window, rows));
 const css = fs.readFileSync(path.join(sourceDir, 'page.css'), 'utf8') + '\n' + rules.join('\n') + '\n';
 
 // ---- Files --------------------------------------------------------------------------------
