@@ -5,7 +5,8 @@
 //   RINGOLO_LAYOUT: wide (the window at its own size) or narrow (a phone's 360 px: in Chromium
 //   a phone's emulation with touch and taps, in Firefox a window that wide; WebKitGTK's window
 //   is never narrower than 447 px, where the window fits: there a minimum font size of 16
-//   brings the flowing layout, as it does for a person who has set one).
+//   brings the flowing layout, as it does for a person who has set one);
+//   RINGOLO_LOCALE: nl or en alone (both unless told).
 // A table exports `cases`: { name, run(page, locale), viewport?, held?, skip?: { engine: why },
 // wide?: why the case holds only for the window at its own size }.
 // `held` opens the page with the module held back; `run` gets `release()` to let it come.
@@ -58,7 +59,7 @@ async function open(browser, c) {
     return page;
 }
 
-for (const locale of locales) {
+for (const locale of locales.filter((l) => (process.env.RINGOLO_LOCALE ?? l.name) === l.name)) {
     describe(`${table.replace('.mjs', '')}, ${engine}, ${narrow ? 'narrow, ' : ''}${locale.name}`, () => {
         let browser;
         before(async () => {

@@ -383,6 +383,24 @@ export const cases = [
         },
     })),
     {
+        name: 'Enter in a box: on a touch screen to the next box, closing after the last; never a calculation',
+        async run(page) {
+            assert.deepEqual(await Promise.all(inputs.map((id) => page.attribute(id, 'enterkeyhint'))), ['next', 'next', 'done']);
+            const touch = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+            await page.type('Text2', '12'); // a calculation would show a message
+            await page.click('Text1');
+            const focusPath = [];
+            for (let i = 0; i < 3; ++i) {
+                await page.press('Enter');
+                focusPath.push(await page.focused());
+            }
+            // The desktop's Enter does nothing in a box; the blurred last box leaves the body.
+            assert.deepEqual(focusPath, touch ? ['Text2', 'Text3', ''] : ['Text1', 'Text1', 'Text1']);
+            assert.equal(await messageShown(page), null);
+            assert.equal(await page.value('Text4'), '495');
+        },
+    },
+    {
         name: 'Enter on Bereken does nothing, even held down; Space calculates',
         async run(page) {
             await page.type('Text2', '12'); // a calculation would show a message

@@ -255,10 +255,13 @@
         return texts.some(([e, a], i) => texts.slice(i + 1).some(([f, b]) => e !== f && meets(a, b)));
     }
     function chooseLayout() {
+        // Measuring the window lays it out for a moment: the page keeps its place.
+        const [x, y] = [scrollX, scrollY];
         root.classList.remove('flowing');
         // The screen's own size already decides for the flowing layout.
-        if (getComputedStyle(form).display === 'grid') return;
-        root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+        if (getComputedStyle(form).display !== 'grid')
+            root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+        if (scrollX !== x || scrollY !== y) scrollTo(x, y);
     }
     // Measured in the window's own faces: a fallback face's measures would decide wrongly.
     if (document.fonts.status === 'loaded') chooseLayout();
@@ -279,7 +282,8 @@
     );
 
     // After a calculation the results are in view, also above an on-screen keyboard (the visual
-    // viewport is what is left of the screen), and again once the keyboard has gone.
+    // viewport is what is left of the screen), and again if the keyboard goes in the next moment
+    // (a tap on Bereken closes it); a later change of the screen is the person's own.
     const resultArea = [resultBoxes[0].labels[0], resultUnits.at(-1) ?? resultBoxes.at(-1), ...resultBoxes];
     function showResults() {
         const view = visualViewport ?? { offsetTop: 0, height: innerHeight };
@@ -292,7 +296,17 @@
     function onCalculated() {
         if (message.open) return;
         showResults();
-        visualViewport?.addEventListener('resize', showResults, { once: true });
+        const view = visualViewport;
+        if (!view) return;
+        // Only a keyboard that goes changes the height; some engines report scrolls as resizes.
+        const height = view.height;
+        const onResize = () => {
+            if (view.height === height) return;
+            view.removeEventListener('resize', onResize);
+            showResults();
+        };
+        view.addEventListener('resize', onResize);
+        setTimeout(() => view.removeEventListener('resize', onResize), 1000);
     }
     // ---- end of phones and large text -----------------------------------------------------------
 
