@@ -312,7 +312,9 @@
 
     const calculate = $('Command1');
     calculate.addEventListener('click', withModule(onCalculateClicked));
-    calculate.addEventListener('click', () => module.then(() => requestAnimationFrame(onCalculated), () => {}));
+    // Right after the click has run (at once, or once the module is there): the page has moved
+    // before anything else can happen.
+    calculate.addEventListener('click', () => module.then(onCalculated, () => {}));
     // The desktop's button is neither default nor auto-default: Enter does nothing on it.
     calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
