@@ -226,7 +226,9 @@ export const cases = [
                 for (const id of rows[i]) assert.equal(await page.isRed(id), r.red[i], id);
             }
             const redRow = r.red.indexOf(true);
-            if (redRow >= 0) assert.equal(await colourOf(page, rows[redRow][0]), 'rgb(255, 0, 0)');
+            // The desktop's red in its window; a darker one, that can be read, in the flowing layout.
+            const flowing = await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
+            if (redRow >= 0) assert.equal(await colourOf(page, rows[redRow][0]), flowing ? 'rgb(212, 0, 0)' : 'rgb(255, 0, 0)');
             // The window takes no input while the message is open. On a phone the message may
             // stand where Bereken is: a tap there is one on the message.
             await page.type('Text1', '2');

@@ -90,7 +90,7 @@ export function flowingRules(window, rows) {
         return ratio > 1 ? `calc(${Math.min(ratio, 1.4).toFixed(3)} * ${minText})` : minText;
     };
     const singleColumn = [
-        [':root', '--u: 1px;'],
+        [':root', '--u: 1px; --refused: var(--refused-flowing);'],
         ['body', 'background: var(--window);'],
         ['#Form1', [
             'display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, auto); align-items: center;',
