@@ -1,8 +1,14 @@
 // Runs a table of page cases in one engine, under a Dutch and an English browser.
 // Usage: node --test cases.test.mjs
 //   RINGOLO_SITE: the built site folder; RINGOLO_ENGINE: chromium, firefox or webkit;
-//   RINGOLO_CASES: the table's file here (page-cases.mjs unless told).
-// A table exports `cases`: { name, run(page, locale), viewport?, held?, address?, skip?: { engine: why } }.
+//   RINGOLO_CASES: the table's file here (page-cases.mjs unless told);
+//   RINGOLO_LAYOUT: wide (the window at its own size) or narrow (a phone's 360 px: in Chromium
+//   a phone's emulation with touch and taps, in Firefox a window that wide; WebKitGTK's window
+//   is never narrower than 447 px, where the window fits: there a minimum font size of 16
+//   brings the flowing layout, as it does for a person who has set one);
+//   RINGOLO_LOCALE: nl or en alone (both unless told).
+// A table exports `cases`: { name, run(page, locale), viewport?, held?, address?, skip?: { engine: why },
+// wide?: why the case holds only for the window at its own size }.
 // `address`: what follows the site's address when the page is opened (a fragment).
 // `held` opens the page with the module held back; `run` gets `release()` to let it come.
 import assert from 'node:assert/strict';
@@ -14,6 +20,7 @@ import { serve } from './site.mjs';
 const siteDir = process.env.RINGOLO_SITE;
 const engine = process.env.RINGOLO_ENGINE ?? 'chromium';
 const table = process.env.RINGOLO_CASES ?? 'page-cases.mjs';
+const narrow = process.env.RINGOLO_LAYOUT === 'narrow';
 assert.ok(siteDir, 'RINGOLO_SITE names the built site');
 const { start } = await import(`./engines/${engine}.mjs`);
 const { cases } = await import(`./${table}`);
@@ -32,7 +39,8 @@ after(() => server?.stop());
 async function open(browser, c) {
     const held = c.held ? await holdingModule(server.url) : null;
     const site = held ?? server;
-    const raw = await browser.open({ viewport: c.viewport ?? { width: 800, height: 600 } });
+    const viewport = c.viewport ?? (narrow ? { width: 360, height: 740 } : { width: 800, height: 600 });
+    const raw = await browser.open({ viewport, mobile: narrow && engine === 'chromium' });
     const page = withHelpers(raw, { engine, origin: site.origin });
     page.url = site.url;
     page.release = (how) => held?.release(how);
@@ -52,15 +60,15 @@ async function open(browser, c) {
     return page;
 }
 
-for (const locale of locales) {
-    describe(`${table.replace('.mjs', '')}, ${engine}, ${locale.name}`, () => {
+for (const locale of locales.filter((l) => (process.env.RINGOLO_LOCALE ?? l.name) === l.name)) {
+    describe(`${table.replace('.mjs', '')}, ${engine}, ${narrow ? 'narrow, ' : ''}${locale.name}`, () => {
         let browser;
         before(async () => {
-            browser = await start(locale);
+            browser = await start(locale, narrow && engine === 'webkit' ? { minimumFontSize: 16 } : {});
         });
         after(() => browser?.close());
         for (const c of cases) {
-            const why = c.skip?.[engine];
+            const why = c.skip?.[engine] ?? (narrow ? c.wide : undefined);
             test(c.name, why ? { skip: why } : { timeout: 120_000 }, async () => {
                 const page = await open(browser, c);
                 try {

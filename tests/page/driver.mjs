@@ -23,7 +23,9 @@ export function withHelpers(raw, { engine, origin }) {
                 const r = document.getElementById(id).getBoundingClientRect();
                 return { x: r.x, y: r.y, width: r.width, height: r.height };
             }, id),
+        // Scrolled into view first, as a person on a small screen does.
         async click(id, { dx, dy } = {}) {
+            await raw.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'nearest', inline: 'nearest' }), id);
             const b = await page.box(id);
             await raw.mouseClick(Math.floor(b.x + (dx ?? b.width / 2)), Math.floor(b.y + (dy ?? b.height / 2)));
         },

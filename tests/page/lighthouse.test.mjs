@@ -1,6 +1,7 @@
-// Lighthouse against the served page: accessibility and best practices at full marks. The phone
-// run checks accessibility only: its best-practices audit of legible font sizes asks for 12 px
-// text, while the window keeps the desktop's 10 px text and even scales down to fit a phone.
+// Lighthouse against the served page: accessibility and best practices at full marks, on the
+// desktop run (the window at its own size) and on the phone run (the flowing layout, where its
+// audits of legible text and tap targets apply). Its performance figures are speed, measured by
+// the benchmarks (bench/WebPagePhone.mjs), not here.
 // Usage: node --test lighthouse.test.mjs   (RINGOLO_SITE: the built site folder)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -9,7 +10,7 @@ import { serve } from './site.mjs';
 
 const runs = [
     { formFactor: 'desktop', categories: ['accessibility', 'best-practices'] },
-    { formFactor: 'mobile', categories: ['accessibility'] },
+    { formFactor: 'mobile', categories: ['accessibility', 'best-practices'] },
 ];
 
 let server;

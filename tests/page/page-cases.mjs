@@ -32,6 +32,14 @@ const messageShown = (page) =>
         };
     });
 
+const coveredByMessage = (page, id) =>
+    page.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const m = document.getElementById('Message').getBoundingClientRect();
+        const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
+        return x >= m.left && x <= m.right && y >= m.top && y <= m.bottom;
+    }, id);
+
 async function closeMessage(page) {
     await page.click('MessageOk');
     assert.equal(await messageShown(page), null);
@@ -42,10 +50,12 @@ const currentResults = (page) => Promise.all(results.map((id) => page.value(id))
 // Inside a shape, clear of its border and of a stripe in its middle.
 async function insidePoint(page, id) {
     const box = await page.box(id);
-    return [Math.floor(box.x + 2), Math.floor(box.y + box.height / 2)];
+    return [Math.floor(box.x + Math.max(2, box.width / 4)), Math.floor(box.y + box.height / 2)];
 }
 
+// The picture in view first: on a phone it may lie below the screen's edge.
 async function ringsPainted(page, ids) {
+    await page.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'nearest' }), ids[0]);
     return page.paintedColours(await Promise.all(ids.map((id) => insidePoint(page, id))));
 }
 
@@ -169,13 +179,6 @@ export const cases = [
                 const shownText = id.startsWith('Text') ? await page.value(id) : await page.text(id);
                 assert.equal(shownText, localised(expected, locale), id);
             }
-            const form = await page.box('Form1');
-            for (const [id, expected] of Object.entries(initialGeometry)) {
-                const box = await page.box(id);
-                const actual = [box.x - form.x, box.y - form.y, box.width, box.height];
-                assert.deepEqual(actual.slice(0, expected.length), expected, id);
-            }
-            assert.deepEqual([form.width, form.height], [371, 353]);
             const fills = await Promise.all(['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Shape6', 'Shape7', 'Shape9'].map((id) => page.attribute(id, 'data-fill')));
             assert.deepEqual(fills, ['body', 'green', 'blue', 'brown', 'gold', 'wire', 'wire', 'yellow'].map((c) => colours[c]));
             assert.equal(await page.shown('Shape8'), false);
@@ -184,6 +187,19 @@ export const cases = [
                 [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight} ${f.style}`).sort());
             // Engines write the family with its quotes or without.
             assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Ringolo Sans 400 normal', 'Ringolo Sans 700 italic', 'Ringolo Sans 700 normal']);
+        },
+    },
+    {
+        name: 'the window at its own size: every control where the desktop has it',
+        wide: 'the flowing layout places the controls itself',
+        async run(page) {
+            const form = await page.box('Form1');
+            for (const [id, expected] of Object.entries(initialGeometry)) {
+                const box = await page.box(id);
+                const actual = [box.x - form.x, box.y - form.y, box.width, box.height];
+                assert.deepEqual(actual.slice(0, expected.length), expected, id);
+            }
+            assert.deepEqual([form.width, form.height], [371, 353]);
         },
     },
     {
@@ -250,10 +266,13 @@ export const cases = [
                 for (const id of rows[i]) assert.equal(await page.isRed(id), r.red[i], id);
             }
             const redRow = r.red.indexOf(true);
-            if (redRow >= 0) assert.equal(await colourOf(page, rows[redRow][0]), 'rgb(255, 0, 0)');
-            // The window takes no input while the message is open.
+            // The desktop's red in its window; a darker one, that can be read, in the flowing layout.
+            const flowing = await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
+            if (redRow >= 0) assert.equal(await colourOf(page, rows[redRow][0]), flowing ? 'rgb(212, 0, 0)' : 'rgb(255, 0, 0)');
+            // The window takes no input while the message is open. On a phone the message may
+            // stand where Bereken is: a tap there is one on the message.
             await page.type('Text1', '2');
-            await page.click('Command1');
+            if (!(await coveredByMessage(page, 'Command1'))) await page.click('Command1');
             assert.deepEqual(await messageShown(page), expected);
             assert.equal(await page.value('Text1'), localised(r.inputs[0], locale));
             await closeMessage(page);
@@ -280,7 +299,12 @@ export const cases = [
         name: 'tolerance toggle',
         async run(page) {
             const fivePercentWidth = (await page.box('Label5')).width;
-            const line = await page.box('Line4');
+            // Within the window: on a phone the page scrolls to the captions.
+            const lineAt = async () => {
+                const [line, form] = [await page.box('Line4'), await page.box('Form1')];
+                return [line.x - form.x, line.y - form.y, line.width, line.height];
+            };
+            const line = await lineAt();
             // The ring itself does nothing; it lies under the picture's lines and stripe.
             await page.click('Shape5', { dx: 2 });
             assert.equal(await page.attribute('Shape5', 'data-fill'), colours.gold);
@@ -301,7 +325,7 @@ export const cases = [
             assert.equal(await page.attribute('Shape9', 'data-fill'), colours.yellow);
             assert.equal(await page.text('Label5'), '5% (tolerantie)');
             assert.equal((await page.box('Label5')).width, fivePercentWidth);
-            assert.deepEqual(await page.box('Line4'), line);
+            assert.deepEqual(await lineAt(), line);
         },
     },
     {
@@ -402,6 +426,24 @@ export const cases = [
         },
     })),
     {
+        name: 'Enter in a box: on a touch screen to the next box, closing after the last; never a calculation',
+        async run(page) {
+            assert.deepEqual(await Promise.all(inputs.map((id) => page.attribute(id, 'enterkeyhint'))), ['next', 'next', 'done']);
+            const touch = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+            await page.type('Text2', '12'); // a calculation would show a message
+            await page.click('Text1');
+            const focusPath = [];
+            for (let i = 0; i < 3; ++i) {
+                await page.press('Enter');
+                focusPath.push(await page.focused());
+            }
+            // The desktop's Enter does nothing in a box; the blurred last box leaves the body.
+            assert.deepEqual(focusPath, touch ? ['Text2', 'Text3', ''] : ['Text1', 'Text1', 'Text1']);
+            assert.equal(await messageShown(page), null);
+            assert.equal(await page.value('Text4'), '495');
+        },
+    },
+    {
         name: 'Enter on Bereken does nothing, even held down; Space calculates',
         async run(page) {
             await page.type('Text2', '12'); // a calculation would show a message
@@ -437,6 +479,7 @@ export const cases = [
     },
     {
         name: 'Korvanti maakt het: lines as on the desktop, never scrolls, whole focus mark',
+        wide: 'the desktop\'s line spacing and clipping belong to the window at its own size',
         async run(page) {
             const lineTops = () =>
                 page.evaluate(() => {

@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { flowingCss } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -57,6 +58,15 @@ const ringNames = ['Shape2', 'Shape3', 'Shape4', 'Shape5'];
 const ringColours = ringNames.map((name) => byName.get(name).fill);
 const colourCode = ringolo.describe(ringColours);
 
+const lastEditable = window.controls
+    .filter((c) => c.kind === 'textbox' && !c.readOnly)
+    .reduce((a, b) => (b.tabIndex > a.tabIndex ? b : a));
+
+// The page's heading: the caption in the largest text that is not a button.
+const title = window.controls
+    .filter((c) => c.kind === 'label' && !c.clickable)
+    .reduce((a, b) => ((b.font?.pointSize ?? 0) > (a.font?.pointSize ?? 0) ? b : a));
+
 // ---- HTML ---------------------------------------------------------------------------------
 
 function element(c) {
@@ -69,7 +79,7 @@ function element(c) {
             if (c.clickable)
                 return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
-            const tag = box ? 'label' : 'span';
+            const tag = box ? 'label' : c === title ? 'h1' : 'span';
             return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
         }
         case 'textbox':
@@ -84,6 +94,8 @@ function element(c) {
                 tabindex: c.tabIndex > 0 ? undefined : '-1',
                 autofocus: c.tabIndex === 1,
                 inputmode: c.readOnly ? undefined : 'decimal',
+                // An on-screen keyboard's Enter goes to the next box, and closes after the last.
+                enterkeyhint: c.readOnly ? undefined : c === lastEditable ? 'done' : 'next',
                 autocomplete: 'off',
                 spellcheck: 'false',
                 'aria-describedby': c.describedBy,
@@ -119,11 +131,10 @@ function topLeft(c) {
 }
 
 // Document order is reading and Tab order: each box stands between its prompt and its unit,
-// and the rows and the picture follow from top to bottom, left to right, except that a Tab stop
-// standing before one that comes earlier on the description's Tab path moves to just after it
-// (the credit caption, higher than the tolerance caption but after it on the path). The
-// stacking order is the description's and is given in the CSS.
-function readingOrder() {
+// and the rows and the picture follow from top to bottom, left to right; a control that the
+// Tab path reaches later than one below it moves right behind that one. The stacking order is
+// the description's and is given in the CSS.
+function readingRows() {
     const grouped = new Set();
     const items = [];
     for (const c of window.controls) {
@@ -139,16 +150,18 @@ function readingOrder() {
         const [ka, kb] = [key(a), key(b)];
         return ka[0] - kb[0] || ka[1] - kb[1];
     });
-    const order = items.flat();
-    const path = order.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-    for (let i = 1; i < path.length; ++i) {
-        const [before, stop] = [order.indexOf(path[i - 1]), order.indexOf(path[i])];
-        if (stop < before) order.splice(before, 0, ...order.splice(stop, 1));
+    const tabOf = (row) => Math.max(0, ...row.map((c) => c.tabIndex));
+    for (const row of items.filter((r) => tabOf(r) > 0)) {
+        const at = items.indexOf(row);
+        const behind = items.findLastIndex((r) => tabOf(r) > 0 && tabOf(r) < tabOf(row));
+        if (behind > at) items.splice(behind, 0, ...items.splice(at, 1));
     }
-    return order;
+    return items;
 }
+const rows = readingRows();
 
-const body = readingOrder()
+const body = rows
+    .flat()
     .map((c) => '    ' + element(c))
     .join('\n');
 
@@ -160,7 +173,8 @@ const html = `<!doctype html>
 <meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; require-trusted-types-for 'script'; trusted-types ringolo-worker">
 <title>${escape(window.caption)}</title>
 <meta name="description" content="Kies de E12 voorschakelweerstand voor een LED: exacte weerstand, E12 waarde, stroom, vermogen en kleurcode.">
-<meta name="theme-color" content="#EFEFEF">
+<meta name="theme-color" content="#EFEFEF" media="(prefers-color-scheme: light)">
+<meta name="theme-color" content="#262626" media="(prefers-color-scheme: dark)">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/icon-192.png" type="image/png">
 <link rel="apple-touch-icon" href="icons/icon-192.png">
@@ -247,6 +261,7 @@ window.controls.forEach((c, stacking) => {
     }
     rules.push(`#${c.name} { ${placed.join(' ')} }`);
 });
+rules.push(flowingCss(window, rows));
 const css = fs.readFileSync(path.join(sourceDir, 'page.css'), 'utf8') + '\n' + rules.join('\n') + '\n';
 
 // ---- Files --------------------------------------------------------------------------------

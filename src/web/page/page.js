@@ -270,8 +270,94 @@
     }
     // ---- end of sharing -------------------------------------------------------------------------
 
+    // ---- Phones and large text ------------------------------------------------------------------
+    // The flowing layout (ringolo.css) takes over where the window does not fit the screen; here,
+    // where the person's text settings (minimum size, text zoom, spacing) make the window's text
+    // larger than its boxes hold: some text reaches past its box, the window or another text;
+    // or where the default text size is set larger, which the window's fixed sizes cannot follow.
+    const root = document.documentElement;
+    function textOverflows() {
+        const inside = (r, box) =>
+            r.left >= box.left - 0.5 && r.right <= box.right + 0.5 && r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5;
+        const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+        const formBox = form.getBoundingClientRect();
+        const texts = [];
+        for (const element of form.querySelectorAll(':scope > :is(.label, .button):not([hidden])')) {
+            const range = document.createRange();
+            range.selectNodeContents(element);
+            const box = element.getBoundingClientRect();
+            for (const r of range.getClientRects()) {
+                if (!inside(r, formBox) || (!element.matches('.own-size') && !inside(r, box))) return true;
+                texts.push([element, r]);
+            }
+        }
+        for (const box of boxes) {
+            const style = getComputedStyle(box);
+            if (parseFloat(style.fontSize) * 1.15 > box.clientHeight) return true;
+        }
+        return texts.some(([e, a], i) => texts.slice(i + 1).some(([f, b]) => e !== f && meets(a, b)));
+    }
+    function chooseLayout() {
+        // Measuring the window lays it out for a moment: the page keeps its place.
+        const [x, y] = [scrollX, scrollY];
+        root.classList.remove('flowing');
+        // The screen's own size already decides for the flowing layout.
+        if (getComputedStyle(form).display !== 'grid')
+            root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+        if (scrollX !== x || scrollY !== y) scrollTo(x, y);
+    }
+    // Measured in the window's own faces: a fallback face's measures would decide wrongly.
+    if (document.fonts.status === 'loaded') chooseLayout();
+    addEventListener('resize', chooseLayout);
+
+    // An on-screen keyboard's Enter (enterkeyhint) moves to the next box, and after the last one
+    // closes the keyboard; it never calculates. A desktop keyboard's Enter does nothing, as on
+    // the desktop.
+    let touching = matchMedia('(pointer: coarse)').matches;
+    addEventListener('pointerdown', (event) => (touching = event.pointerType === 'touch' || event.pointerType === 'pen'), true);
+    inputBoxes.forEach((box, i) =>
+        box.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter' || event.isComposing || !touching) return;
+            event.preventDefault();
+            if (i + 1 < inputBoxes.length) inputBoxes[i + 1].focus();
+            else box.blur();
+        }),
+    );
+
+    // After a calculation the results are in view, also above an on-screen keyboard (the visual
+    // viewport is what is left of the screen), and again if the keyboard goes in the next moment
+    // (a tap on Bereken closes it); a later change of the screen is the person's own.
+    const resultArea = [resultBoxes[0].labels[0], resultUnits.at(-1) ?? resultBoxes.at(-1), ...resultBoxes];
+    function showResults() {
+        const view = visualViewport ?? { offsetTop: 0, height: innerHeight };
+        const rects = resultArea.map((e) => e.getBoundingClientRect());
+        const top = Math.min(...rects.map((r) => r.top)) - view.offsetTop;
+        const bottom = Math.max(...rects.map((r) => r.bottom)) - view.offsetTop;
+        if (top >= 0 && bottom <= view.height) return;
+        scrollBy(0, bottom - top > view.height || top < 0 ? top - 8 : bottom - view.height + 8);
+    }
+    function onCalculated() {
+        if (message.open) return;
+        showResults();
+        const view = visualViewport;
+        if (!view) return;
+        // Only a keyboard that goes changes the height; some engines report scrolls as resizes.
+        const height = view.height;
+        const onResize = () => {
+            if (view.height === height) return;
+            view.removeEventListener('resize', onResize);
+            showResults();
+        };
+        view.addEventListener('resize', onResize);
+        setTimeout(() => view.removeEventListener('resize', onResize), 1000);
+    }
+    // ---- end of phones and large text -----------------------------------------------------------
+
     const calculate = $('Command1');
     calculate.addEventListener('click', withModule(calculateAndShare));
+    // Right after the click has run (at once, or once the module is there): the page has moved
+    // before anything else can happen.
+    calculate.addEventListener('click', () => module.then(onCalculated, () => {}));
     // The desktop's button is neither default nor auto-default: Enter does nothing on it.
     calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
@@ -290,6 +376,7 @@
     const textsFinal = separator === ',' ? null : module.catch(() => null);
     Promise.all([textsFinal, document.fonts.ready]).then(() =>
         requestAnimationFrame(() => {
+            chooseLayout(); // the faces' own measures
             performance.mark('ringolo-shown');
             document.documentElement.dataset.shown = '';
         }),

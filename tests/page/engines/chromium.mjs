@@ -1,13 +1,23 @@
 // Debian's Chromium through playwright-core, headless; a fresh browser context per case.
+// `settings`: minimumFontSize and defaultFontSize (Blink's own settings, as the browser's font
+// settings give them), dark (the system's colour scheme). A `mobile` page is a phone's: touch,
+// its device pixel ratio, and taps for clicks.
 import { chromium } from 'playwright-core';
 
 const playwrightKey = (key) => (key === ' ' ? 'Space' : key);
 
-export async function start(locale) {
-    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+export async function start(locale, settings = {}) {
+    const blink = Object.entries({ minimumFontSize: settings.minimumFontSize, defaultFontSize: settings.defaultFontSize })
+        .filter(([, value]) => value)
+        .map(([name, value]) => `${name}=${value}`);
+    const args = ['--no-sandbox', ...(blink.length ? [`--blink-settings=${blink.join(',')}`] : [])];
+    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
     return {
-        async open({ viewport }) {
-            const context = await browser.newContext({ locale: locale.locale, viewport });
+        async open({ viewport, mobile = false }) {
+            const phone = mobile ? { isMobile: true, hasTouch: true, deviceScaleFactor: 3 } : {};
+            const context = await browser.newContext({
+                locale: locale.locale, viewport, colorScheme: settings.dark ? 'dark' : 'light', ...phone,
+            });
             const page = await context.newPage();
             const problems = [];
             page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
@@ -18,7 +28,12 @@ export async function start(locale) {
                 reload: () => page.reload(),
                 // As an expression, so the page's policy, which rightly forbids eval, does not apply.
                 evaluate: (fn, ...args) => page.evaluate(`(${fn})(...${JSON.stringify(args)})`),
-                mouseClick: (x, y) => page.mouse.click(x, y),
+                // A tap's click follows its touch events a frame later.
+                async mouseClick(x, y) {
+                    if (!mobile) return page.mouse.click(x, y);
+                    await page.touchscreen.tap(x, y);
+                    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
+                },
                 keyDown: (key) => page.keyboard.down(playwrightKey(key)),
                 keyUp: (key) => page.keyboard.up(playwrightKey(key)),
                 typeText: (text) => page.keyboard.type(text),
@@ -36,7 +51,9 @@ export async function start(locale) {
                         await cdp.send('Input.imeSetComposition', { text: text.slice(0, n), selectionStart: n, selectionEnd: n });
                     await cdp.send('Input.insertText', { text });
                 },
-                screenshot: () => page.screenshot(),
+                // In CSS pixels, as the cases measure.
+                screenshot: () => page.screenshot({ scale: 'css' }),
+                fullScreenshot: (file) => page.screenshot({ path: file, fullPage: true }),
                 close: () => context.close(),
             };
         },

@@ -1,18 +1,23 @@
 // Debian's Firefox ESR through puppeteer-core over WebDriver BiDi, in a window on a private
 // Xvfb: headless, it reports no focus under automation and keys never press a button. The
 // language is a preference of the profile, so each language has a browser of its own; a fresh
-// browser context per case.
+// browser context per case. `settings`: minimumFontSize, textZoom (per cent, all text) and dark,
+// as the profile's preferences.
 import puppeteer from 'puppeteer-core';
 import { startXvfb } from '../xvfb.mjs';
 
-export async function start(locale) {
+export async function start(locale, settings = {}) {
+    const prefs = { 'intl.accept_languages': locale.locale, 'layout.css.prefers-color-scheme.content-override': settings.dark ? 0 : 1 };
+    if (settings.minimumFontSize) prefs['font.minimum-size.x-western'] = settings.minimumFontSize;
+    // The system's text scale, taken as text zoom: all text, its sizes in pixels too.
+    if (settings.textZoom) Object.assign(prefs, { 'ui.textScaleFactor': settings.textZoom, 'browser.display.os-zoom-behavior': 2 });
     const x = await startXvfb();
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: false,
         env: { ...process.env, DISPLAY: x.display, MOZ_ENABLE_WAYLAND: '0', WAYLAND_DISPLAY: '' },
-        extraPrefsFirefox: { 'intl.accept_languages': locale.locale },
+        extraPrefsFirefox: prefs,
     });
     return {
         async open({ viewport }) {
@@ -35,6 +40,7 @@ export async function start(locale) {
                 // beforeinput): so one key a code point, as a layout with those keys gives them.
                 insertText: (text) => page.keyboard.type(text),
                 screenshot: async () => Buffer.from(await page.screenshot()),
+                fullScreenshot: (file) => page.screenshot({ path: file, fullPage: true }),
                 close: () => context.close(),
             };
         },

@@ -2,7 +2,9 @@
 // a private Xvfb. WebKitGTK takes the browser's language from the C locale, so each language has
 // a driver of its own, started under that locale compiled into a folder of the test's own. A
 // fresh session, and so a fresh browser, per case. Classic WebDriver reports no console
-// messages, so the cases cannot check for console errors here.
+// messages, so the cases cannot check for console errors here. `settings`: minimumFontSize and
+// defaultFontSize (WebKitSettings, from MiniBrowser's configuration file), dark (its dark mode).
+// Its window is never narrower than its toolbar, 447 px.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -26,15 +28,20 @@ function freePort() {
     });
 }
 
-export async function start(locale) {
+export async function start(locale, settings = {}) {
     const posix = `${locale.locale.replace('-', '_')}.UTF-8`;
     const locales = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-locales-'));
     execFileSync('localedef', ['-i', posix.replace('.UTF-8', ''), '-f', 'UTF-8', path.join(locales, posix)]);
+    const config = path.join(locales, 'MiniBrowser.ini');
+    const webSettings = { 'minimum-font-size': settings.minimumFontSize, 'default-font-size': settings.defaultFontSize };
+    fs.writeFileSync(config, ['[websettings]', ...Object.entries(webSettings).filter(([, v]) => v).map(([k, v]) => `${k}=${v}`), ''].join('\n'));
+    const browserArgs = ['--automation', `--config=${config}`, ...(settings.dark ? ['--dark-mode'] : [])];
     const x = await startXvfb();
     const port = await freePort();
     const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
         stdio: 'ignore',
-        env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11' },
+        env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11',
+ },
     });
     const stopped = new Promise((resolve) => driver.on('exit', resolve));
     const base = `http://127.0.0.1:${port}`;
@@ -62,7 +69,7 @@ export async function start(locale) {
     return {
         async open({ viewport }) {
             const { sessionId } = await call('POST', '/session', {
-                capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } },
+                capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: browserArgs } } },
             });
             const session = (method, where, body) => call(method, `/session/${sessionId}${where}`, body);
             const evaluate = (fn, ...args) =>

@@ -1,0 +1,78 @@
+// The web page on a phone, in Debian's Chromium: a 360 × 740 screen with touch under 4× CPU
+// slowdown (DevTools' Emulation.setCPUThrottlingRate), load to the window fully shown in the
+// flowing layout against the floor page of the same size, first and returning visit; and
+// Lighthouse's phone run: its performance score and largest contentful paint.
+// Usage: node bench/WebPagePhone.mjs SITE-DIR [RUNS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { lighthouse } from '../tests/page/lighthouse.mjs';
+import { launch, serve } from '../tests/page/site.mjs';
+
+const [siteDir, runsText = '20'] = process.argv.slice(2);
+const runs = Number(runsText);
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
+// The floor: one label on a phone's screen, no font of its own, no module.
+const served = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-bench-phone-'));
+fs.cpSync(siteDir, served, { recursive: true });
+fs.writeFileSync(path.join(served, 'floor.html'), `<!doctype html>
+<html lang="nl"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>Floor</title></head>
+<body><div style="padding:16px;background:#EFEFEF"><span>Ringolo</span></div>
+<script src="floor.js"></script></body></html>
+`);
+fs.writeFileSync(path.join(served, 'floor.js'), "requestAnimationFrame(() => performance.mark('ringolo-shown'));\n");
+
+const server = await serve(served);
+const browser = await launch();
+const phone = { locale: 'nl-NL', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+
+async function shownAt(tab, page) {
+    await tab.goto(server.url + page);
+    const shown = await tab.waitForFunction(() => performance.getEntriesByName('ringolo-shown')[0]?.startTime);
+    return shown.jsonValue();
+}
+async function loadTimes(page) {
+    const context = await browser.newContext(phone);
+    const tab = await context.newPage();
+    const cdp = await context.newCDPSession(tab);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const first = await shownAt(tab, page);
+    if (page === '') {
+        const flowing = await tab.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
+        if (!flowing) throw new Error('the phone shows the window, not the flowing layout');
+        await tab.evaluate(() => navigator.serviceWorker.ready);
+    }
+    const returning = await shownAt(tab, page);
+    await context.close();
+    return { first, returning };
+}
+
+const rows = [];
+const times = { page: [], floor: [] };
+for (let i = 0; i < runs; ++i) {
+    times.page.push(await loadTimes(''));
+    times.floor.push(await loadTimes('floor.html'));
+}
+for (const visit of ['first', 'returning']) {
+    const [ours, floor] = [median(times.page.map((t) => t[visit])), median(times.floor.map((t) => t[visit]))];
+    rows.push([`phone, 4× CPU slowdown: load to window fully shown, ${visit} visit (median of ${runs})`,
+               `${ours.toFixed(1)} ms`, `${floor.toFixed(1)} ms`, (ours / floor).toFixed(2)]);
+}
+await browser.close();
+
+const report = lighthouse(server.url, 'mobile', ['performance']);
+rows.push(['Lighthouse phone run: performance', `${report.categories.performance.score * 100}`, '', '']);
+for (const [id, name] of [['first-contentful-paint', 'first contentful paint'], ['largest-contentful-paint', 'largest contentful paint']])
+    rows.push([`Lighthouse phone run: ${name}`, `${(report.audits[id].numericValue / 1000).toFixed(2)} s`, '', '']);
+await server.stop();
+fs.rmSync(served, { recursive: true, force: true });
+
+const width = Math.max(...rows.map((r) => r[0].length));
+console.log(`| ${'figure'.padEnd(width)} | page | floor | ratio |`);
+console.log(`|${'-'.repeat(width + 2)}|---|---|---|`);
+for (const r of rows) console.log(`| ${r[0].padEnd(width)} | ${r[1]} | ${r[2]} | ${r[3]} |`);

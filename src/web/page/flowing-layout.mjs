@@ -1,0 +1,158 @@
+// The flowing layout: the window's controls in the order the window reads, for screens too small
+// for the window at its own size and for text settings that make its text larger than its boxes
+// hold. Generated from the same description and the same reading order as the window's own
+// layout; only the arrangement differs. Two arrangements: one column (phones upright), and two
+// halves with each row on one line (phones on their side, large text on a wide screen).
+//
+// Its rules apply under the media query `flowingMedia` and, where page.js measures that the text
+// does not fit the window, under the class `flowing` on the root.
+
+const minText = 'max(16px, 1rem)';
+const target = '48px';
+
+// Which part of the page each control is: the rows are [prompt, box, unit] groups.
+export function arrange(rows) {
+    const single = rows.filter((row) => row.length === 1).map(([c]) => c);
+    const picture = single.filter((c) => c.kind === 'shape' || c.kind === 'line');
+    const pictureTop = Math.min(...picture.map((c) => top(c)));
+    const labels = single.filter((c) => c.kind === 'label');
+    return {
+        headings: labels.filter((c) => !c.clickable && top(c) < pictureTop),
+        inputs: rows.filter((row) => row.length === 3 && !row[1].readOnly),
+        buttons: single.filter((c) => c.kind === 'button'),
+        results: rows.filter((row) => row.length === 3 && row[1].readOnly),
+        picture,
+        captions: labels.filter((c) => !c.clickable && top(c) >= pictureTop),
+        clickables: labels.filter((c) => c.clickable),
+    };
+}
+
+const left = (c) => (c.kind === 'line' ? Math.min(c.fromPx[0], c.toPx[0]) : c.px[0]);
+const top = (c) => (c.kind === 'line' ? Math.min(c.fromPx[1], c.toPx[1]) : c.px[1]);
+const right = (c) => (c.kind === 'line' ? Math.max(c.fromPx[0], c.toPx[0]) + 1 : c.px[0] + c.px[2]);
+
+// Grid places: name -> [row, column] as CSS grid lines, for one column (2 tracks: box, unit)
+// and for two halves (6 tracks: prompt, box and unit twice).
+function places(parts) {
+    const one = new Map();
+    const two = new Map();
+    let row = 1;
+    for (const c of parts.headings) {
+        one.set(c.name, [row, '1 / -1']);
+        two.set(c.name, [row++, '1 / -1']);
+    }
+    const firstRow = row;
+    let r = row;
+    const rowOfThree = (map, [prompt, box, unit], at, half) => {
+        map.set(prompt.name, [at, `${half * 3 + 1}`]);
+        map.set(box.name, [at, `${half * 3 + 2}`]);
+        map.set(unit.name, [at, `${half * 3 + 3}`]);
+    };
+    for (const [prompt, box, unit] of [...parts.inputs, ...parts.buttons.map((b) => [b]), ...parts.results]) {
+        if (box) {
+            one.set(prompt.name, [r++, '1 / -1']);
+            one.set(box.name, [r, '1']);
+            one.set(unit.name, [r++, '2']);
+        } else one.set(prompt.name, [r++, '1 / -1']);
+    }
+    parts.inputs.forEach((group, i) => rowOfThree(two, group, firstRow + i, 0));
+    parts.buttons.forEach((b, i) => two.set(b.name, [firstRow + parts.inputs.length + i, '1 / 4']));
+    parts.results.forEach((group, i) => rowOfThree(two, group, firstRow + i, 1));
+    let next = firstRow + Math.max(parts.inputs.length + parts.buttons.length, parts.results.length);
+    for (const c of [...parts.picture, ...parts.captions]) {
+        one.set(c.name, [r, '1 / -1']);
+        two.set(c.name, [next, '1 / 4']);
+    }
+    r++;
+    next++;
+    parts.clickables.forEach((c, i) => {
+        one.set(c.name, [r++, '1 / -1']);
+        two.set(c.name, [next + (i >> 1), i % 2 ? '4 / 7' : '1 / 4']);
+    });
+    return { one, two };
+}
+
+// The rules of the flowing layout as [selector, declarations] pairs, for one column and the
+// additions for two halves.
+export function flowingRules(window, rows) {
+    const parts = arrange(rows);
+    const { one, two } = places(parts);
+    // The picture and its captions keep the window's proportions, scaled to the width they
+    // have: --u is then one window pixel at that scale (the container is the window's box).
+    const drawn = [...parts.picture, ...parts.captions];
+    const regionLeft = Math.min(...drawn.map(left));
+    const regionTop = Math.min(...drawn.map(top));
+    const regionWidth = Math.max(...parts.picture.map(right)) - regionLeft;
+    const fontSize = (c) => {
+        const px = c.font ? c.font.pointSize : window.defaultFont.pointSize;
+        // The window's sizes relative to its own text, from at least 16 px.
+        const ratio = px / window.defaultFont.pointSize;
+        return ratio > 1 ? `calc(${Math.min(ratio, 1.4).toFixed(3)} * ${minText})` : minText;
+    };
+    const singleColumn = [
+        [':root', '--u: 1px; --refused: var(--refused-flowing);'],
+        ['body', 'background: var(--window);'],
+        ['#Form1', [
+            'display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, auto); align-items: center;',
+            'gap: 8px 16px; width: auto; height: auto; max-width: 60em; margin: 0 auto; padding: 16px;',
+            'box-sizing: border-box; overflow: visible; box-shadow: none; container-type: inline-size;',
+            `font-size: ${minText}; line-height: 1.25;`,
+        ].join(' ')],
+        ['#Form1 > *', 'position: relative; left: auto; top: auto;'],
+        ['#Form1 > .label', 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
+        ['#Form1 > .textbox', `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
+        ['#Form1 > .button', `height: auto; min-height: ${target}; padding: 4px 16px; width: 100%;`],
+        ['#Form1 > button.label', `min-height: ${target}; min-width: ${target}; align-items: center; justify-self: start; --past-right: 0; --past-bottom: 0;`],
+        ['#Message', `font-size: ${minText}; max-height: calc(100dvh - 32px); overflow: auto; overflow-wrap: anywhere; line-height: 1.25;`],
+        ['#MessageOk', `min-height: ${target}; min-width: 6em; height: auto;`],
+        ['.line line', 'shape-rendering: geometricPrecision;'],
+    ];
+    for (const c of window.controls) {
+        const [row, column] = one.get(c.name);
+        const declarations = [`grid-row: ${row}; grid-column: ${column};`];
+        if (drawn.includes(c)) {
+            declarations.push(
+                `--u: calc(100cqi / ${regionWidth}); align-self: start; justify-self: start;`,
+                `margin: calc(${top(c) - regionTop} * var(--u)) 0 0 calc(${left(c) - regionLeft} * var(--u));`,
+            );
+            if (c.kind === 'label') {
+                // Up to the next caption, or to the picture's end; its text may wrap, never run on.
+                const after = parts.captions.map(left).filter((x) => x > left(c));
+                const room = (after.length ? Math.min(...after) : regionLeft + regionWidth) - left(c);
+                declarations.push(`max-width: calc(${room} * var(--u) - 8px); font-size: ${fontSize(c)};`);
+            }
+        } else {
+            declarations.push(`width: auto; height: auto; font-size: ${fontSize(c)};`);
+            if (c.kind === 'textbox' || c.kind === 'button') declarations.push('width: 100%; height: auto;');
+        }
+        singleColumn.push([`#${c.name}`, declarations.join(' ')]);
+    }
+    const twoHalves = [
+        ['#Form1', 'grid-template-columns: repeat(2, minmax(0, 1fr) minmax(0, 7em) minmax(0, 5em));'],
+    ];
+    for (const c of window.controls) {
+        const [row, column] = two.get(c.name);
+        const declarations = [`grid-row: ${row}; grid-column: ${column};`];
+        // Half the window's width less the gap between the halves.
+        if (drawn.includes(c)) declarations.push(`--u: min(3px, calc((50cqi - 8px) / ${regionWidth}));`);
+        twoHalves.push([`#${c.name}`, declarations.join(' ')]);
+    }
+    return { singleColumn, twoHalves };
+}
+
+// The rules as CSS text, under the media query and under the root's class.
+export function flowingCss(window, rows) {
+    const [width, height] = window.px;
+    // Where the window at its own size with its 8 px margins does not fit, and on touch screens.
+    const flowingMedia = `(max-width: ${width + 16 - 0.02}px), (max-height: ${height + 16 - 0.02}px), (pointer: coarse)`;
+    const twoHalvesMedia = '(min-width: 45em)';
+    const { singleColumn, twoHalves } = flowingRules(window, rows);
+    const scoped = (rules, scope) =>
+        rules.map(([selector, body]) => `${selector === ':root' ? scope : `${scope} ${selector}`} { ${body} }`).join('\n');
+    return [
+        `@media ${flowingMedia} {\n${scoped(singleColumn, ':root')}\n}`,
+        `@media ${twoHalvesMedia} { @media ${flowingMedia} {\n${scoped(twoHalves, ':root')}\n} }`,
+        scoped(singleColumn, ':root.flowing'),
+        `@media ${twoHalvesMedia} {\n${scoped(twoHalves, ':root.flowing')}\n}`,
+    ].join('\n');
+}
