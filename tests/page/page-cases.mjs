@@ -529,6 +529,7 @@ export const cases = [
     })),
     ...['Label5', 'Label19'].map((caption) => ({
         name: `focus mark of ${caption}: shown when Tab reaches it, not after a click`,
+        wide: 'the mark is read from a screenshot at the window\'s own pixels',
         async run(page) {
             assert.notDeepEqual(await sidesMarked(page, caption), everySide);
             await page.focus(tabPath[tabPath.indexOf(caption) - 1]);
