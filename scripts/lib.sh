@@ -53,6 +53,12 @@ ringolo_test_packages=(
     # The nginx configuration beside the Caddyfile, tested unprivileged.
     nginx-light
     libnginx-mod-http-brotli-static
+    # The Windows edition's tests: Debian's Wine (64-bit only) with its MS Sans Serif, and
+    # GoogleTest's sources to build the tables for Windows.
+    wine
+    wine64
+    fonts-wine
+    googletest
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
 command -v npm >/dev/null || ringolo_test_packages+=(npm)
@@ -118,11 +124,14 @@ build() {
 }
 
 # A scratch folder, ringolo_work, and a list of pids, ringolo_pids: every pid added is ended,
-# and the folder removed, when the calling script exits.
+# and the folder removed, when the calling script exits. Commands added to ringolo_cleanup run
+# first (a Wine prefix's server is told to end before its folder goes).
 start_private_work() {
     ringolo_work=$(mktemp -d)
     ringolo_pids=()
-    trap 'for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    ringolo_cleanup=()
+    trap 'for step in "${ringolo_cleanup[@]}"; do eval "$step" || true; done
+          for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
           rm -rf "$ringolo_work"' EXIT
 }
 

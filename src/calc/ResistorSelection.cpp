@@ -3,12 +3,25 @@
 #include "calc/Messages.h"
 #include "calc/NumberText.h"
 
+#include <fast_float/fast_float.h>
+
+#include <charconv>
 #include <cmath>
 
 namespace ringolo::calc {
 namespace {
 
-double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
+// The double nearest to 10^exponent, read from its decimal text: the C libraries' pow differ
+// in the last bit (mingw-w64's for most negative and large exponents, glibc's for 10^23), and
+// every edition must show the same figures.
+double powerOfTen(int exponent)
+{
+    char text[8] = "1e";
+    const char* end = std::to_chars(text + 2, text + sizeof text, exponent).ptr;
+    double value = 0;
+    fast_float::from_chars(text, end, value);
+    return value;
+}
 
 double floorHundredths(double value) { return std::floor(value) / 100.0; }
 
