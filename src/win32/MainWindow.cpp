@@ -1,27 +1,66 @@
 #include "win32/MainWindow.h"
 
+#include "calc/Calculation.h"
+#include "calc/NumberText.h"
+#include "colour/Palette.h"
+#include "colour/RingColours.h"
+#include "colour/Tolerance.h"
+#include "controls/WindowDescription.h"
+#include "win32/ControlId.h"
+#include "win32/Dpi.h"
 #include "win32/Resources.h"
+#include "win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace ringolo::win32 {
 namespace {
 
 constexpr wchar_t className[] = L"RingoloMainWindow";
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr COLORREF refusedText = RGB(0xFF, 0x00, 0x00);
+
+const controls::Window& description() { return controls::mainWindow(); }
+
+const controls::Control& control(std::size_t index) { return description().controls[index]; }
+
+// The user's decimal separator, as the rules take it (UTF-8).
+std::string userDecimalSeparator()
+{
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1)
+        return ".";
+    return utf8(separator);
+}
 
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance) : instance_(instance)
+MainWindow::MainWindow(HINSTANCE instance)
+    : instance_(instance), decimalSeparator_(userDecimalSeparator()),
+      children_(description().controls.size(), nullptr),
+      red_(description().controls.size(), false)
 {
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&common);
+
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &MainWindow::windowProc;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_RINGOLO));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_RINGOLO), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = className;
     RegisterClassExW(&wc);
-    CreateWindowExW(0, className, L"Ringolo V1.1", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 371, 353, nullptr, nullptr, instance, this);
+    CreateWindowExW(0, className, wide(description().caption).c_str(), windowStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    instance, this);
 }
 
 void MainWindow::show(int showCommand)
@@ -32,7 +71,7 @@ void MainWindow::show(int showCommand)
 
 int MainWindow::run()
 {
-    MSG msg;
+    MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (IsDialogMessageW(window_, &msg))
             continue;
@@ -50,17 +89,360 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam)
+    return self ? self->handleMessage(message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY) {
+    switch (message) {
+    case WM_CREATE: onCreate(); return 0;
+    case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_PAINT: onPaint(); return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
+    case WM_CTLCOLOREDIT:
+        return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
+    case WM_ACTIVATE: onActivate(LOWORD(wParam) != WA_INACTIVE); return 0;
+    case WM_SYSCOLORCHANGE: onSystemColoursChanged(); return 0;
+    case WM_DESTROY:
+        // The subclasses go before their windows.
+        boxes_.clear();
+        clickableLabels_.clear();
         PostQuitMessage(0);
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+std::size_t MainWindow::indexOf(std::string_view name)
+{
+    const auto& all = description().controls;
+    return static_cast<std::size_t>(
+        std::ranges::find(all, name, &controls::Control::name) - all.begin());
+}
+
+HWND MainWindow::child(std::string_view name) const { return children_[indexOf(name)]; }
+
+InputBox& MainWindow::box(std::string_view name)
+{
+    HWND w = child(name);
+    return **std::ranges::find_if(boxes_, [w](const auto& b) { return b->handle() == w; });
+}
+
+void MainWindow::onCreate()
+{
+    dpi_ = GetDpiForWindow(window_);
+    fonts_.setDpi(dpi_);
+    createControls();
+    setTabOrder();
+    layout();
+    describePicture();
+    // The first Tab stop has the first focus.
+    for (const controls::Control& c : description().controls)
+        if (c.tabIndex == 1)
+            focus_ = children_[indexOf(c.name)];
+}
+
+void MainWindow::createControls()
+{
+    const auto& all = description().controls;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const controls::Control& c = all[i];
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i)));
+        const DWORD tabStop = c.tabIndex > 0 ? WS_TABSTOP : 0;
+        HWND w = nullptr;
+        switch (c.kind) {
+        case controls::Kind::Label: {
+            const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | tabStop |
+                                (c.ownSize ? SS_LEFTNOWORDWRAP : SS_LEFT) |
+                                (c.clickable ? SS_NOTIFY : 0);
+            w = CreateWindowExW(0, L"STATIC", wide(c.caption).c_str(), style, 0, 0, 0, 0,
+                                window_, id, instance_, nullptr);
+            if (c.clickable)
+                clickableLabels_.push_back(std::make_unique<ClickableLabel>(w));
+            break;
+        }
+        case controls::Kind::TextBox: {
+            const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_LEFT | tabStop |
+                                (c.readOnly ? ES_READONLY : 0);
+            w = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 0, 0, 0, 0, window_, id,
+                                instance_, nullptr);
+            boxes_.push_back(std::make_unique<InputBox>(
+                w, static_cast<std::size_t>(c.typedLimit), c.readOnly));
+            boxes_.back()->setProgramText(number(c.number.value_or(0)));
+            break;
+        }
+        case controls::Kind::Button:
+            // A plain push button, never the default: Enter does not calculate.
+            w = CreateWindowExW(0, L"BUTTON", wide(c.caption).c_str(),
+                                WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | tabStop, 0, 0, 0, 0,
+                                window_, id, instance_, nullptr);
+            break;
+        case controls::Kind::Shape:
+            // The first shape stands for the whole picture; the others are painted in it.
+            if (!resistor_) {
+                resistor_ = std::make_unique<ResistorPicture>(window_, instance_, controlId(i));
+                w = resistor_->handle();
+            }
+            break;
+        case controls::Kind::Line: break; // painted by the window itself
+        }
+        children_[i] = w;
+    }
+    // A refused row is red: its prompt, its unit and its box.
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].kind == controls::Kind::TextBox && !all[i].readOnly)
+            inputRows_.push_back({indexOf(all[i].labelledBy), indexOf(all[i].describedBy), i});
+}
+
+// Windows' Tab order is the order of the child windows, and a screen reader names a box after
+// the caption just before it: the prompt goes right before its box, and the Tab stops come in
+// the description's Tab order after everything else.
+void MainWindow::setTabOrder()
+{
+    const auto& all = description().controls;
+    std::vector<std::size_t> order;
+    auto add = [&](std::size_t i) {
+        if (const controls::Control& c = all[i]; !c.labelledBy.empty())
+            order.push_back(indexOf(c.labelledBy));
+        order.push_back(i);
+    };
+    auto isPrompt = [&](std::size_t i) {
+        return std::ranges::any_of(all, [&](const controls::Control& c) {
+            return c.labelledBy == all[i].name;
+        });
+    };
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].tabIndex == 0 && !isPrompt(i))
+            add(i);
+    std::vector<std::pair<int, std::size_t>> stops;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].tabIndex > 0)
+            stops.emplace_back(all[i].tabIndex, i);
+    std::ranges::sort(stops);
+    for (const auto& [tabIndex, i] : stops)
+        add(i);
+
+    HWND after = HWND_TOP;
+    for (std::size_t i : order) {
+        if (!children_[i])
+            continue;
+        SetWindowPos(children_[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = children_[i];
+    }
+}
+
+void MainWindow::layout()
+{
+    RECT frame{0, 0, pixels(description().width, dpi_), pixels(description().height, dpi_)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        placeControl(i);
+    resistor_->layout(dpi_);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::placeControl(std::size_t index)
+{
+    const controls::Control& c = control(index);
+    HWND w = children_[index];
+    if (!w || c.kind == controls::Kind::Shape)
+        return;
+    const HFONT font = fonts_.font(c.font.value_or(description().defaultFont));
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    RECT r = pixels(c.box, dpi_);
+    if (c.ownSize) {
+        // Sized to the caption, as it stands now.
+        const int length = GetWindowTextLengthW(w);
+        std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+        caption.resize(static_cast<std::size_t>(GetWindowTextW(w, caption.data(), length + 1)));
+        HDC dc = GetDC(w);
+        const HGDIOBJ old = SelectObject(dc, font);
+        RECT text{0, 0, 0, 0};
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(w, dc);
+        r.right = r.left + text.right;
+        r.bottom = r.top + text.bottom;
+    }
+    SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(w, nullptr, TRUE);
+}
+
+void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    fonts_.setDpi(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layout();
+}
+
+void MainWindow::onPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    const int width = hairline(dpi_);
+    const HPEN pen = CreatePen(PS_SOLID, width, GetSysColor(COLOR_WINDOWTEXT));
+    const HGDIOBJ old = SelectObject(dc, pen);
+    for (const controls::Control& c : description().controls) {
+        if (c.kind != controls::Kind::Line)
+            continue;
+        const POINT from = pixels(c.from, dpi_);
+        const POINT to = pixels(c.to, dpi_);
+        MoveToEx(dc, from.x, from.y, nullptr);
+        LineTo(dc, to.x, to.y);
+        // LineTo stops short of its end; the line includes it.
+        LineTo(dc, to.x + 1, to.y);
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    EndPaint(window_, &ps);
+}
+
+LRESULT MainWindow::onControlColour(HDC dc, HWND control, bool editable)
+{
+    const int id = GetDlgCtrlID(control) - firstControlId;
+    const bool refused = id >= 0 && static_cast<std::size_t>(id) < red_.size() &&
+                         red_[static_cast<std::size_t>(id)];
+    const bool box = editable || (id >= 0 && static_cast<std::size_t>(id) < red_.size() &&
+                                  description().controls[static_cast<std::size_t>(id)].kind ==
+                                      controls::Kind::TextBox);
+    // Boxes on the window colour, read-only or not; captions on the dialog face.
+    const int background = box ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetTextColor(dc, refused ? refusedText : GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+void MainWindow::onActivate(bool active)
+{
+    if (!active) {
+        if (HWND focus = GetFocus(); focus && IsChild(window_, focus))
+            focus_ = focus;
+        return;
+    }
+    if (focus_)
+        SetFocus(focus_);
+}
+
+void MainWindow::onSystemColoursChanged()
+{
+    for (HWND w : children_)
+        if (w)
+            SendMessageW(w, WM_SYSCOLORCHANGE, 0, 0);
+    InvalidateRect(window_, nullptr, TRUE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::onCommand(int id, int code)
+{
+    // IDOK and IDCANCEL come from IsDialogMessage for Enter and Esc: neither does anything.
+    if (id == controlId(indexOf("Command1")) && code == BN_CLICKED)
+        onCalculateClicked();
+    else if (id == controlId(indexOf("Label5")) && code == STN_CLICKED)
+        onToleranceLabelClicked();
+    else if (id == controlId(indexOf("Label19")) && code == STN_CLICKED)
+        onCreditLabelClicked();
+}
+
+// A message box disables the window; a click sent from outside reaches its controls even
+// then, and would open a box inside the box.
+bool MainWindow::blockedByMessage() const { return !IsWindowEnabled(window_); }
+
+std::wstring MainWindow::number(double value) const
+{
+    return wide(calc::formatNumber(value, decimalSeparator_));
+}
+
+void MainWindow::showMessage(std::string_view text)
+{
+    MessageBoxW(window_, wide(text).c_str(), wide(description().messageTitle).c_str(),
+                MB_OK | MB_APPLMODAL);
+}
+
+void MainWindow::setCaption(std::string_view name, std::string_view caption)
+{
+    SetWindowTextW(child(name), wide(caption).c_str());
+    placeControl(indexOf(name)); // a caption of its own size follows its text
+}
+
+void MainWindow::onCalculateClicked()
+{
+    if (blockedByMessage())
+        return;
+    const std::string texts[] = {utf8(box("Text1").text()), utf8(box("Text2").text()),
+                                 utf8(box("Text3").text())};
+    const calc::ClickOutcome outcome =
+        calc::calculateClick({texts[0], texts[1], texts[2]}, decimalSeparator_);
+
+    for (std::size_t i = 0; i < inputRows_.size(); ++i) {
+        const InputRow& row = inputRows_[i];
+        if (const auto& rewritten = outcome.input.rows[i].rewrittenText)
+            box(control(row.box).name).setProgramText(wide(*rewritten));
+        for (std::size_t member : {row.prompt, row.unit, row.box}) {
+            red_[member] = outcome.rowRed[i];
+            InvalidateRect(children_[member], nullptr, TRUE);
+        }
+    }
+
+    if (!outcome.result) {
+        showMessage(outcome.message);
+        return;
+    }
+
+    const calc::ResistorResult& r = *outcome.result;
+    resistor_->setVisible("Shape8", false);
+    setCaption("Label13", r.unitText);
+    setCaption("Label15", r.unitText);
+    const colour::DigitRings digits = colour::digitRingsFor(r.e12Mantissa);
+    resistor_->setFill("Shape2", digits.ringOne);
+    resistor_->setFill("Shape3", digits.ringTwo);
+    const colour::MultiplierRing multiplier = colour::multiplierRingFor(r.ringThreeExponent);
+    resistor_->setFill("Shape4", multiplier.ring);
+    if (multiplier.stripe) {
+        resistor_->setFill("Shape8", *multiplier.stripe);
+        resistor_->setVisible("Shape8", true);
+    }
+    const std::string_view resultBoxes[] = {"Text4", "Text5", "Text6", "Text7"};
+    for (std::size_t i = 0; i < r.texts.size(); ++i)
+        box(resultBoxes[i]).setProgramText(wide(r.texts[i]));
+    describePicture();
+}
+
+void MainWindow::onToleranceLabelClicked()
+{
+    if (blockedByMessage())
+        return;
+    const colour::ToleranceLook next = colour::toleranceAfterClick(resistor_->fill("Shape5"));
+    resistor_->setFill("Shape5", next.ring);
+    resistor_->setFill("Shape9", next.stripe);
+    setCaption("Label5", next.caption);
+    describePicture();
+}
+
+void MainWindow::onCreditLabelClicked()
+{
+    if (blockedByMessage())
+        return;
+    showMessage(control(indexOf("Label19")).message);
+}
+
+void MainWindow::describePicture()
+{
+    // The colour code in words, for screen readers and for users who cannot tell the colours
+    // apart (as a tooltip anywhere on the resistor).
+    resistor_->setDescription(wide(colour::describeRings(
+        resistor_->fill("Shape2"), resistor_->fill("Shape3"), resistor_->fill("Shape4"),
+        resistor_->fill("Shape5"))));
 }
 
 } // namespace ringolo::win32

@@ -1,10 +1,30 @@
 #pragma once
 
+// Ringolo's one window on Windows.
+//
+// Built from the window's description (src/controls) as the Qt window and the page are: every
+// label, box and button a real child window whose window text is its caption or value, the
+// shapes and lines painted with GDI. It does nothing but apply what the rules return
+// (calc::calculateClick, the colour code, the edit rule); behaviour starts only in the three
+// click handlers, and the controls' texts and colours are the only state between clicks. The
+// rules get the user's decimal separator, so they never look the locale up themselves.
+
+#include "win32/ClickableLabel.h"
+#include "win32/Fonts.h"
+#include "win32/InputBox.h"
+#include "win32/ResistorPicture.h"
+
 #include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ringolo::win32 {
 
-// Ringolo's one window on Windows.
 class MainWindow {
 public:
     explicit MainWindow(HINSTANCE instance);
@@ -18,10 +38,52 @@ public:
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Message handlers.
+    void onCreate();
+    void onCommand(int id, int code);
+    void onPaint();
+    void onDpiChanged(UINT dpi, const RECT& suggested);
+    LRESULT onControlColour(HDC dc, HWND control, bool editable);
+    void onActivate(bool active);
+    void onSystemColoursChanged();
+
+    // What a click does.
+    void onCalculateClicked();
+    void onToleranceLabelClicked();
+    void onCreditLabelClicked();
+
+    void createControls();
+    void setTabOrder();
+    void layout();
+    void placeControl(std::size_t index);
+    void showMessage(std::string_view text);
+    void setCaption(std::string_view name, std::string_view caption);
+    void describePicture();
+    std::wstring number(double value) const;
+    bool blockedByMessage() const;
+
+    static std::size_t indexOf(std::string_view name);
+    HWND child(std::string_view name) const;
+    InputBox& box(std::string_view name);
+
+    struct InputRow {
+        std::size_t prompt, unit, box; // indices in the description
+    };
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::string decimalSeparator_; // UTF-8, the user's
+    Fonts fonts_;
+    std::vector<HWND> children_; // by description index; none for what is painted
+    std::vector<bool> red_;      // by description index: a refused row's control
+    std::vector<std::unique_ptr<InputBox>> boxes_;
+    std::vector<std::unique_ptr<ClickableLabel>> clickableLabels_;
+    std::unique_ptr<ResistorPicture> resistor_;
+    std::vector<InputRow> inputRows_;
+    HWND focus_ = nullptr; // where the focus returns when the window is activated again
 };
 
 } // namespace ringolo::win32

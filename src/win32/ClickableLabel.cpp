@@ -1,0 +1,98 @@
+#include "win32/ClickableLabel.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace ringolo::win32 {
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+} // namespace
+
+ClickableLabel::ClickableLabel(HWND label) : label_(label)
+{
+    SetWindowSubclass(label_, &ClickableLabel::subclassProc, subclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
+}
+
+ClickableLabel::~ClickableLabel()
+{
+    RemoveWindowSubclass(label_, &ClickableLabel::subclassProc, subclassId);
+}
+
+LRESULT CALLBACK ClickableLabel::subclassProc(HWND label, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(label, &ClickableLabel::subclassProc, subclassId);
+    return reinterpret_cast<ClickableLabel*>(self)->handle(message, wParam, lParam);
+}
+
+LRESULT ClickableLabel::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter is the caption's own, not the window's IDOK.
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+            return DLGC_WANTMESSAGE;
+        return DefSubclassProc(label_, message, wParam, lParam);
+    }
+    case WM_KEYDOWN:
+        if ((wParam == VK_SPACE || wParam == VK_RETURN) && !(lParam & (1 << 30))) {
+            click();
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        pressed_ = true;
+        SetCapture(label_);
+        return 0;
+    case WM_LBUTTONUP: {
+        if (!pressed_)
+            return 0;
+        pressed_ = false;
+        ReleaseCapture();
+        RECT client;
+        GetClientRect(label_, &client);
+        if (PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            click();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        pressed_ = false;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(label_, nullptr, TRUE);
+        break;
+    case WM_PAINT:
+        onPaint();
+        return 0;
+    }
+    return DefSubclassProc(label_, message, wParam, lParam);
+}
+
+void ClickableLabel::click()
+{
+    SendMessageW(GetParent(label_), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(label_), STN_CLICKED), reinterpret_cast<LPARAM>(label_));
+}
+
+void ClickableLabel::onPaint()
+{
+    DefSubclassProc(label_, WM_PAINT, 0, 0);
+    if (GetFocus() != label_)
+        return;
+    // The focus mark: the system's dotted rectangle around the caption.
+    if (HDC dc = GetDC(label_)) {
+        RECT client;
+        GetClientRect(label_, &client);
+        DrawFocusRect(dc, &client);
+        ReleaseDC(label_, dc);
+    }
+}
+
+} // namespace ringolo::win32
