@@ -28,6 +28,9 @@ if(NOT EXISTS ${source}/utf8proc.c)
     endif()
     file(ARCHIVE_EXTRACT INPUT ${tarball} DESTINATION ${deps})
 endif()
+# Its licence goes with every package that links it in.
+set(RINGOLO_UTF8PROC_LICENSE ${source}/LICENSE.md CACHE INTERNAL "utf8proc's licence text")
+set(RINGOLO_UTF8PROC_RELEASE ${RINGOLO_UTF8PROC_VERSION} CACHE INTERNAL "utf8proc's release")
 
 # The library's tables hold every property of every code point (some 300 KB in the module, 38 KB
 # with brotli); grapheme breaking reads one of them, in both targets. The same utf8proc.c is compiled beside a

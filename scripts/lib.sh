@@ -91,10 +91,33 @@ ringolo_web_packages=(
     caddy
 )
 
-# Installs what is missing of the lists named (run, test, web); with no name, of all three.
+# What building, testing and packaging the Windows edition needs (the windows preset): Debian's
+# mingw-w64 cross compiler (posix threads) and its windres, the icon's pixels and the .ico,
+# Wine to run the exe and its tests with the face the window is drawn in, and the packages'
+# tools (wixl for the MSI, zip). utf8proc's source comes as for the web edition.
+ringolo_windows_packages=(
+    cmake
+    ninja-build
+    libfast-float-dev
+    g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64
+    debian-archive-keyring
+    gcc
+    librsvg2-bin
+    icoutils
+    wine
+    wine64
+    fonts-wine
+    msitools
+    wixl
+    zip
+    python3
+)
+
+# Installs what is missing of the lists named (run, test, web, windows); with no name, of all.
 ensure_packages() {
     local lists=("$@") missing=() list p
-    [ ${#lists[@]} -eq 0 ] && lists=(run test web)
+    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows)
     for list in "${lists[@]}"; do
         local -n packages="ringolo_${list}_packages"
         for p in "${packages[@]}"; do

@@ -3,23 +3,34 @@
 #include "win32/WideText.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ringolo::win32 {
 
-Fonts::~Fonts() { release(); }
-
-void Fonts::release()
+Fonts::~Fonts()
 {
-    for (const Made& m : made_)
+    release(made_);
+    release(retired_);
+}
+
+void Fonts::release(std::vector<Made>& fonts)
+{
+    for (const Made& m : fonts)
         DeleteObject(m.handle);
-    made_.clear();
+    fonts.clear();
 }
 
 void Fonts::setDpi(UINT dpi)
 {
-    release();
+    if (dpi == dpi_)
+        return;
+    release(retired_);
+    retired_ = std::move(made_);
+    made_.clear();
     dpi_ = dpi;
 }
+
+void Fonts::dropRetired() { release(retired_); }
 
 HFONT Fonts::font(const controls::Font& font)
 {

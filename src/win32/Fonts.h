@@ -17,8 +17,10 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // Drops every font: the next font() call makes it for `dpi`.
+    // From now on font() makes each font for `dpi`. The fonts made so far stay until
+    // dropRetired(), so controls still holding them never draw with a deleted font.
     void setDpi(UINT dpi);
+    void dropRetired();
     HFONT font(const controls::Font& font);
 
 private:
@@ -26,10 +28,11 @@ private:
         controls::Font font;
         HFONT handle;
     };
-    void release();
+    static void release(std::vector<Made>& fonts);
 
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<Made> made_;
+    std::vector<Made> retired_;
 };
 
 } // namespace ringolo::win32

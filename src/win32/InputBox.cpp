@@ -70,6 +70,10 @@ LRESULT InputBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CUT: onCut(); return 0;
     case WM_CLEAR: userReplaceSelection({}); return 0;
     case WM_IME_COMPOSITION: return onImeComposition(wParam, lParam);
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+        // The input method shows what is being composed in its own window (see below).
+        return DefWindowProcW(edit_, message, wParam, lParam);
     case EM_REPLACESEL:
         userReplaceSelection(lParam ? utf16(reinterpret_cast<const wchar_t*>(lParam))
                                     : std::u16string());
@@ -96,6 +100,8 @@ LRESULT InputBox::onChar(WPARAM wParam, LPARAM lParam)
     // and Ctrl+X arrive back here as WM_PASTE and WM_CUT). Enter and Esc belong to the window.
     if (c < 0x20)
         return DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
+    if (c == 0x7F) // Ctrl+Backspace: a key, not a character
+        return 0;
     if (highSurrogate(c)) {
         pendingHighSurrogate_ = c;
         return 0;

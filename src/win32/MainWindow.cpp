@@ -8,6 +8,7 @@
 #include "controls/WindowDescription.h"
 #include "win32/ControlId.h"
 #include "win32/Dpi.h"
+#include "win32/LinePixels.h"
 #include "win32/Resources.h"
 #include "win32/WideText.h"
 
@@ -108,12 +109,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
     case WM_ACTIVATE: onActivate(LOWORD(wParam) != WA_INACTIVE); return 0;
     case WM_SYSCOLORCHANGE: onSystemColoursChanged(); return 0;
-    case WM_DESTROY:
-        // The subclasses go before their windows.
-        boxes_.clear();
-        clickableLabels_.clear();
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: onDestroy(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -181,6 +177,7 @@ void MainWindow::createControls()
             w = CreateWindowExW(0, L"BUTTON", wide(c.caption).c_str(),
                                 WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | tabStop, 0, 0, 0, 0,
                                 window_, id, instance_, nullptr);
+            button_ = std::make_unique<PushButton>(w);
             break;
         case controls::Kind::Shape:
             // The first shape stands for the whole picture; the others are painted in it.
@@ -245,6 +242,7 @@ void MainWindow::layout()
     for (std::size_t i = 0; i < children_.size(); ++i)
         placeControl(i);
     resistor_->layout(dpi_);
+    fonts_.dropRetired(); // every control has its font for this DPI now
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -290,21 +288,11 @@ void MainWindow::onPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
-    const int width = hairline(dpi_);
-    const HPEN pen = CreatePen(PS_SOLID, width, GetSysColor(COLOR_WINDOWTEXT));
-    const HGDIOBJ old = SelectObject(dc, pen);
-    for (const controls::Control& c : description().controls) {
-        if (c.kind != controls::Kind::Line)
-            continue;
-        const POINT from = pixels(c.from, dpi_);
-        const POINT to = pixels(c.to, dpi_);
-        MoveToEx(dc, from.x, from.y, nullptr);
-        LineTo(dc, to.x, to.y);
-        // LineTo stops short of its end; the line includes it.
-        LineTo(dc, to.x + 1, to.y);
-    }
-    SelectObject(dc, old);
-    DeleteObject(pen);
+    // The lines; where they cross the picture, it paints them itself.
+    for (const controls::Control& c : description().controls)
+        if (c.kind == controls::Kind::Line)
+            paintLine(dc, pixels(c.from, dpi_), pixels(c.to, dpi_), hairline(dpi_),
+                      GetSysColor(COLOR_WINDOWTEXT), {0, 0});
     EndPaint(window_, &ps);
 }
 
@@ -321,6 +309,15 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND control, bool editable)
     SetTextColor(dc, refused ? refusedText : GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(background));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+void MainWindow::onDestroy()
+{
+    // The subclasses go before their windows.
+    boxes_.clear();
+    clickableLabels_.clear();
+    button_.reset();
+    PostQuitMessage(0);
 }
 
 void MainWindow::onActivate(bool active)

@@ -12,6 +12,7 @@
 #include "win32/ClickableLabel.h"
 #include "win32/Fonts.h"
 #include "win32/InputBox.h"
+#include "win32/PushButton.h"
 #include "win32/ResistorPicture.h"
 
 #include <windows.h>
@@ -48,6 +49,7 @@ private:
     LRESULT onControlColour(HDC dc, HWND control, bool editable);
     void onActivate(bool active);
     void onSystemColoursChanged();
+    void onDestroy();
 
     // What a click does.
     void onCalculateClicked();
@@ -81,6 +83,7 @@ private:
     std::vector<bool> red_;      // by description index: a refused row's control
     std::vector<std::unique_ptr<InputBox>> boxes_;
     std::vector<std::unique_ptr<ClickableLabel>> clickableLabels_;
+    std::unique_ptr<PushButton> button_;
     std::unique_ptr<ResistorPicture> resistor_;
     std::vector<InputRow> inputRows_;
     HWND focus_ = nullptr; // where the focus returns when the window is activated again

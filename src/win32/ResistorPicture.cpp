@@ -1,6 +1,7 @@
 #include "win32/ResistorPicture.h"
 
 #include "win32/Dpi.h"
+#include "win32/LinePixels.h"
 
 #include <commctrl.h>
 
@@ -142,12 +143,22 @@ void ResistorPicture::onPaint()
     GetClientRect(window_, &client);
     fillRect(dc, client, GetSysColor(COLOR_BTNFACE));
     const int border = hairline(dpi_);
-    for (const Shape& s : shapes_) {
+    const POINT offset{-bounds_.left, -bounds_.top};
+    // Back to front, as the description stacks them: the lines' ends lie on the rings.
+    for (const controls::Control& c : controls::mainWindow().controls) {
+        if (c.kind == controls::Kind::Line) {
+            paintLine(dc, pixels(c.from, dpi_), pixels(c.to, dpi_), border,
+                      GetSysColor(COLOR_WINDOWTEXT), offset);
+            continue;
+        }
+        if (c.kind != controls::Kind::Shape)
+            continue;
+        const Shape& s = shape(c.name);
         if (!s.visible)
             continue;
-        RECT r = pixels(s.control->box, dpi_);
-        OffsetRect(&r, -bounds_.left, -bounds_.top);
-        switch (s.control->border) {
+        RECT r = pixels(c.box, dpi_);
+        OffsetRect(&r, offset.x, offset.y);
+        switch (c.border) {
         case controls::Border::None: fillRect(dc, r, colorRef(s.fill)); break;
         case controls::Border::Fill: fillRect(dc, r, colorRef(s.fill)); break;
         case controls::Border::WindowText:

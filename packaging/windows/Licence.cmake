@@ -1,0 +1,17 @@
+# Writes OUTPUT: the first file of PARTS as it is, then each "name=file" under a heading, with
+# Windows line ends. PARTS is separated by |.
+string(REPLACE "|" ";" parts "${PARTS}")
+list(POP_FRONT parts own)
+file(READ "${own}" text)
+string(APPEND text "\nRingolo's ringolo.exe also contains the following parts, under their own licences.\n")
+foreach(part IN LISTS parts)
+    string(FIND "${part}" "=" at)
+    string(SUBSTRING "${part}" 0 ${at} name)
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${part}" ${after} -1 path)
+    file(READ "${path}" licence)
+    string(APPEND text "\n==== ${name} ====\n\n${licence}")
+endforeach()
+string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "\n" "\r\n" text "${text}")
+file(WRITE "${OUTPUT}" "${text}")
