@@ -14,14 +14,18 @@ import time
 EXE, READER, LOCALE, DPI, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
 SEPARATOR = {"nl-NL": ",", "en-US": "."}[LOCALE]
 NAME = f"{LOCALE}-{DPI}"
+# Every program of the prefix's session under the one locale: Wine takes it from the first.
+WINE_ENV = dict(os.environ, LC_ALL=LOCALE.replace("-", "_") + ".UTF-8")
 
 COLOURS = {
     "black": 0x000000, "brown": 0x804000, "red": 0xFF0000, "orange": 0xFF8000,
-    "yellow": 0xFFFF00, "green": 0x00C000, "blue": 0x0000FF, "white": 0xFFFFFF,
-    "gold": 0xEAB62B, "silver": 0xBBBBBB, "outOfRange": 0xC8FDBB, "body": 0xF7D784,
+    "yellow": 0xFFFF00, "green": 0x00C000, "blue": 0x0000FF, "violet": 0xFF00FF,
+    "grey": 0xC0C0C0, "white": 0xFFFFFF, "gold": 0xEAB62B, "silver": 0xBBBBBB,
+    "outOfRange": 0xC8FDBB, "body": 0xF7D784,
 }
 DUTCH = {"black": "zwart", "brown": "bruin", "red": "rood", "orange": "oranje", "yellow": "geel",
-         "green": "groen", "blue": "blauw", "white": "wit", "gold": "goud", "silver": "zilver"}
+         "green": "groen", "blue": "blauw", "violet": "violet", "grey": "grijs", "white": "wit",
+         "gold": "goud", "silver": "zilver", "outOfRange": "buiten bereik"}
 INPUTS = ["Text1", "Text2", "Text3"]
 RESULTS = ["Text4", "Text5", "Text6", "Text7"]
 ROWS = [["Label6", "Text1", "Label9"], ["Label7", "Text2", "Label10"], ["Label8", "Text3", "Label11"]]
@@ -54,7 +58,7 @@ class Reader:
 
     def __init__(self):
         self.process = subprocess.Popen(["wine", READER], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE)
+                                        stdout=subprocess.PIPE, env=WINE_ENV)
 
     def ask(self, *words):
         self.process.stdin.write((" ".join(map(str, words)) + "\n").encode())
@@ -128,12 +132,12 @@ class Ringolo:
         self.description = self.reader.ask("controls")
         self.ids = {c["name"]: c["id"] for c in self.description["controls"]}
         self.named = {c["name"]: c for c in self.description["controls"]}
-        env = dict(os.environ, LC_ALL=LOCALE.replace("-", "_") + ".UTF-8")
-        self.process = subprocess.Popen(["wine", EXE], env=env)
+        self.process = subprocess.Popen(["wine", EXE], env=WINE_ENV)
         self.state = wait_for("the main window with its boxes", self.started, 60)
-        # Painted: the resistor's body colour is on screen where the description puts it.
+        # Painted: the resistor's body colour is on screen where the description puts it (left
+        # of the first ring).
         wait_for("the painted window", lambda: True if Screen().grab().at(
-            *self.inside("Shape1", 0.5, 0.1)) == COLOURS["body"] else None, 20)
+            *self.inside("Shape1", 0.05, 0.5)) == COLOURS["body"] else None, 20)
 
     def started(self):
         if self.process.poll() is not None:
@@ -182,7 +186,9 @@ class Ringolo:
 
     def click(self, name):
         x, y, w, h = self.child(name)["rect"]
-        xdotool("mousemove", "--sync", x + w // 2, y + h // 2, "click", 1)
+        # No --sync: it waits for a motion that never comes when the pointer is already there;
+        # the X server takes the move and the click in order anyway.
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
 
     def key(self, *keys):
         xdotool("key", "--clearmodifiers", "--delay", "30", *keys)
@@ -324,7 +330,7 @@ def calculations(app):
         check(f"{name}: no message", app.dialog(), None)
         check(f"{name}: inputs", app.texts(INPUTS), [local(t) for t in inputs])
         check(f"{name}: units", app.texts(["Label13", "Label15"]), [unit, unit])
-        code = ", ".join(DUTCH.get(r, "onbekend") for r in rings + ["gold"])
+        code = ", ".join(DUTCH[r] for r in rings + ["gold"])
         check(f"{name}: colour code", colour_code(app, code), code)
         check(f"{name}: rings on screen", app.rings(), rings + ["gold"])
         check(f"{name}: no red row", app.red_rows(), [False, False, False])
@@ -446,7 +452,7 @@ def edit_rule(app):
 
     paste("Text1", "\t12,5\r\n", "12,5")
     paste("Text1", "1234567890", "1234567")
-    paste("Text1", "45678", "12345", keep="123")
+    paste("Text1", "45678", "1234567", keep="123")
     paste("Text1", "\U0001F600" * 9, "\U0001F600" * 7)
     paste("Text1", "e\u0301" * 8, "e\u0301" * 7)
     paste("Text1", "8", "1234567", keep="1234567")
@@ -479,7 +485,11 @@ GROUPS = {"initial": initial_state, "layout": layout, "calculations": calculatio
 
 def main():
     groups = sys.argv[6:] or list(GROUPS)
-    app = Ringolo()
+    try:
+        app = Ringolo()
+    except AssertionError as error:
+        print(f"FAIL: start-up: {error}; screenshot {save_screenshot('start')}")
+        sys.exit(1)
     try:
         for group in groups:
             started = time.monotonic()

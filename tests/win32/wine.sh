@@ -36,31 +36,43 @@ wine_copy_prefix() {
         done
 }
 
+# Wine takes its user locale from the first program of a session, so every program in a
+# prefix runs under the one in wine_locale (nl_NL.UTF-8, say; unset: the caller's). Through env,
+# so that the shell itself does not try a locale it may not have.
+wine_locale=${wine_locale:-}
+wine_command() {
+    env ${wine_locale:+LC_ALL="$wine_locale"} "$@"
+}
+
 # Registry values from a REGEDIT4 file $1, in the current prefix.
 wine_registry() {
-    wine regedit /S "$(winepath -w "$1")"
+    wine_command wine regedit /S "$(wine_command winepath -w "$1")"
 }
 
 # The current prefix's server, started now and kept until the calling script exits, when it is
 # told to end (with every program in the prefix) before the scratch folder goes.
 wine_start_server() {
-    wineserver -f -p &
+    wine_command wineserver -f -p &
     ringolo_pids+=($!)
     ringolo_cleanup+=("WINEPREFIX='$WINEPREFIX' wineserver -k 2>/dev/null; wait $! 2>/dev/null")
 }
 
 # A private copy of the run's template prefix (folder $1, made by tests/win32/prefix) with its
-# own server, in the scratch folder; with $2, the screen's dots per inch (LogPixels).
-# Call after start_private_display.
+# own server, in the scratch folder; with $2, the screen's dots per inch (LogPixels). Its
+# windows live on a Wine desktop as large as the X screen ($3, 800x600 by default), so Wine
+# itself activates and focuses windows as Windows does (a message box gives the focus back
+# to its owner), with no window manager. Call after start_private_display.
 wine_private_prefix() {
     wine_environment
     mkdir -p "$ringolo_work/wine"
     wine_copy_prefix "$1/template/prefix" "$ringolo_work/wine/prefix"
     wine_use_prefix "$ringolo_work/wine"
     wine_start_server
-    if [ -n "${2:-}" ] && [ "$2" != 96 ]; then
-        printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' \
-            "$2" >"$ringolo_work/dpi.reg"
-        wine_registry "$ringolo_work/dpi.reg"
-    fi
+    {
+        printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"="Default"\n\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"Default"="%s"\n\n' \
+            "${3:-800x600}"
+        printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "${2:-96}"
+    } >"$ringolo_work/session.reg"
+    wine_registry "$ringolo_work/session.reg"
 }
