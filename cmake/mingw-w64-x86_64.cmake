@@ -22,3 +22,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One self-contained exe: the C++ runtime, winpthreads and libgcc linked in, so it needs no DLL
 # beside it, only Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Each function and object in a section of its own, so the link's --gc-sections keeps only what
+# the exe reaches (of utf8proc, for one, only grapheme breaking).
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")

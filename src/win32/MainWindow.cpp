@@ -100,6 +100,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE: onCreate(); return 0;
     case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_PAINT: onPaint(); return 0;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = onGetDpiScaledSize(static_cast<UINT>(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -233,11 +236,19 @@ void MainWindow::setTabOrder()
     }
 }
 
+SIZE MainWindow::onGetDpiScaledSize(UINT dpi) const
+{
+    // The window's own size at that DPI, edges rounded as the layout rounds them, rather than
+    // the system's linear scaling of the current size.
+    RECT frame{0, 0, pixels(description().width, dpi), pixels(description().height, dpi)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void MainWindow::layout()
 {
-    RECT frame{0, 0, pixels(description().width, dpi_), pixels(description().height, dpi_)};
-    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    const SIZE frame = onGetDpiScaledSize(dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (std::size_t i = 0; i < children_.size(); ++i)
         placeControl(i);

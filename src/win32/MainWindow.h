@@ -45,6 +45,7 @@ private:
     void onCreate();
     void onCommand(int id, int code);
     void onPaint();
+    SIZE onGetDpiScaledSize(UINT dpi) const;
     void onDpiChanged(UINT dpi, const RECT& suggested);
     LRESULT onControlColour(HDC dc, HWND control, bool editable);
     void onActivate(bool active);
