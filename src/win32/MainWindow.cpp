@@ -139,6 +139,7 @@ void MainWindow::onCreate()
     createControls();
     setTabOrder();
     layout();
+    annotateControls();
     describePicture();
     // The first Tab stop has the first focus.
     for (const controls::Control& c : description().controls)
@@ -156,7 +157,9 @@ void MainWindow::createControls()
         HWND w = nullptr;
         switch (c.kind) {
         case controls::Kind::Label: {
-            const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | tabStop |
+            // Captions may overlap the one above them by a few twips: a caption that wraps
+            // (a wider face) keeps its last line, the one below paints only its own part.
+            const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | tabStop |
                                 (c.ownSize ? SS_LEFTNOWORDWRAP : SS_LEFT) |
                                 (c.clickable ? SS_NOTIFY : 0);
             w = CreateWindowExW(0, L"STATIC", wide(c.caption).c_str(), style, 0, 0, 0, 0,
@@ -324,6 +327,7 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND control, bool editable)
 
 void MainWindow::onDestroy()
 {
+    annotations_.clear();
     // The subclasses go before their windows.
     boxes_.clear();
     clickableLabels_.clear();
@@ -381,6 +385,7 @@ void MainWindow::setCaption(std::string_view name, std::string_view caption)
 {
     SetWindowTextW(child(name), wide(caption).c_str());
     placeControl(indexOf(name)); // a caption of its own size follows its text
+    describeBoxes();             // the caption may be a box's unit
 }
 
 void MainWindow::onCalculateClicked()
@@ -448,9 +453,40 @@ void MainWindow::describePicture()
 {
     // The colour code in words, for screen readers and for users who cannot tell the colours
     // apart (as a tooltip anywhere on the resistor).
-    resistor_->setDescription(wide(colour::describeRings(
+    const std::wstring words = wide(colour::describeRings(
         resistor_->fill("Shape2"), resistor_->fill("Shape3"), resistor_->fill("Shape4"),
-        resistor_->fill("Shape5"))));
+        resistor_->fill("Shape5")));
+    resistor_->setDescription(words);
+    annotations_.setDescription(resistor_->handle(), words);
+}
+
+std::wstring MainWindow::windowText(std::string_view name) const
+{
+    HWND w = child(name);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A box is named by its prompt, as before, and described by its unit; the drawn resistor is
+// named by the description, its colour code being its description; the clickable captions
+// are buttons to a screen reader, as they are to the keyboard.
+void MainWindow::annotateControls()
+{
+    for (const controls::Control& c : description().controls)
+        if (c.kind == controls::Kind::TextBox && !c.labelledBy.empty())
+            annotations_.setName(child(c.name), windowText(c.labelledBy));
+    describeBoxes();
+    annotations_.setName(resistor_->handle(), wide(control(indexOf("Shape1")).accessibleName));
+    for (const auto& label : clickableLabels_)
+        annotations_.setButton(label->handle(), button_->handle());
+}
+
+void MainWindow::describeBoxes()
+{
+    for (const controls::Control& c : description().controls)
+        if (c.kind == controls::Kind::TextBox && !c.describedBy.empty())
+            annotations_.setDescription(child(c.name), windowText(c.describedBy));
 }
 
 } // namespace ringolo::win32

@@ -9,6 +9,7 @@
 // click handlers, and the controls' texts and colours are the only state between clicks. The
 // rules get the user's decimal separator, so they never look the locale up themselves.
 
+#include "win32/Annotations.h"
 #include "win32/ClickableLabel.h"
 #include "win32/Fonts.h"
 #include "win32/InputBox.h"
@@ -64,6 +65,9 @@ private:
     void showMessage(std::string_view text);
     void setCaption(std::string_view name, std::string_view caption);
     void describePicture();
+    void annotateControls();
+    void describeBoxes();
+    std::wstring windowText(std::string_view name) const;
     std::wstring number(double value) const;
     bool blockedByMessage() const;
 
@@ -80,6 +84,7 @@ private:
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::string decimalSeparator_; // UTF-8, the user's
     Fonts fonts_;
+    Annotations annotations_; // names, descriptions and roles for screen readers
     std::vector<HWND> children_; // by description index; none for what is painted
     std::vector<bool> red_;      // by description index: a refused row's control
     std::vector<std::unique_ptr<InputBox>> boxes_;
