@@ -7,6 +7,7 @@
 //   replacesel ID HEX    EM_REPLACESEL to a child
 //   paste ID             WM_PASTE to a child
 //   clip HEX             the clipboard's Unicode text
+//   close                WM_CLOSE to the main window
 #include "DescriptionJson.h"
 #include "Json.h"
 #include "WindowReader.h"
@@ -60,6 +61,8 @@ int main()
             out = reader.paste(id);
         else if (command == "clip")
             out = reader.setClipboard(wideOf(bytesOfHex((words >> hex, hex))));
+        else if (command == "close")
+            out = reader.close();
         else if (command == "quit")
             break;
         else

@@ -113,6 +113,20 @@ std::string childrenJson(HWND parent)
     return out + "]";
 }
 
+// The program behind a window, as Windows names it (C:\Program Files\...).
+std::wstring imageOf(DWORD process)
+{
+    std::wstring path;
+    if (HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
+        wchar_t name[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (QueryFullProcessImageNameW(handle, 0, name, &size))
+            path.assign(name, size);
+        CloseHandle(handle);
+    }
+    return path;
+}
+
 std::string answer(bool done, std::wstring_view text)
 {
     return std::string("{\"done\":") + (done ? "true" : "false") + ",\"text\":" + jsonString(text) +
@@ -159,7 +173,7 @@ std::string WindowReader::window() const
     std::wstring title;
     textOf(main, title);
     return "{\"found\":true,\"title\":" + jsonString(title) +
-           ",\"enabled\":" + (IsWindowEnabled(main) ? "true" : "false") +
+           ",\"program\":" + jsonString(imageOf(process)) + ",\"enabled\":" + (IsWindowEnabled(main) ? "true" : "false") +
            ",\"active\":" + (gui.hwndActive == main ? "true" : "false") +
            ",\"foreground\":" + (GetForegroundWindow() == main ? "true" : "false") +
            ",\"dpi\":" + std::to_string(GetDpiForWindow(main)) +
@@ -259,6 +273,12 @@ std::string WindowReader::setClipboard(std::wstring_view text) const
     }
     CloseClipboard();
     return answer(done, text);
+}
+
+std::string WindowReader::close() const
+{
+    HWND main = mainWindow();
+    return answer(main && PostMessageW(main, WM_CLOSE, 0, 0), L"");
 }
 
 } // namespace ringolo::win32test

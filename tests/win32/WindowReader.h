@@ -26,6 +26,8 @@ public:
     std::string paste(int id) const;
     // Puts `text` on the clipboard as Unicode text, for a paste typed through the X server.
     std::string setClipboard(std::wstring_view text) const;
+    // Asks the main window to close, as its close box does.
+    std::string close() const;
 
 private:
     HWND mainWindow() const;
