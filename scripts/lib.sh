@@ -53,11 +53,7 @@ ringolo_test_packages=(
     # The nginx configuration beside the Caddyfile, tested unprivileged.
     nginx-light
     libnginx-mod-http-brotli-static
-    # The Windows edition's tests: Debian's Wine (64-bit only) with its MS Sans Serif, and
-    # GoogleTest's sources to build the tables for Windows.
-    wine
-    wine64
-    fonts-wine
+    # GoogleTest's sources, to build the tables for Windows (run under Wine).
     googletest
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
