@@ -114,6 +114,10 @@ class Screen:
         r, g, b = self.pixels[i:i + 3]
         return (r << 16) | (g << 8) | b
 
+    def region(self, rect):
+        x0, y0, w, h = rect
+        return [self.at(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+
     def count(self, rect, colour):
         x0, y0, w, h = rect
         return sum(self.at(x, y) == colour for y in range(y0, y0 + h) for x in range(x0, x0 + w))
@@ -395,6 +399,10 @@ def tab_path(app):
           ["Text1", "Text2", "Text3", "Command1", "Label5", "Label19"])
     app.click("Text1")
     check("focus on Text1", app.focused(), "Text1")
+    # The captions as drawn without the focus, to see the focus mark against.
+    unfocused = Screen().grab()
+    captions = {name: app.child(name)["rect"] for name in ("Label5", "Label19")}
+    unfocused = {name: unfocused.region(rect) for name, rect in captions.items()}
     seen = []
     for _ in path:
         app.key("Tab")
@@ -420,6 +428,9 @@ def tab_path(app):
     # Space and Enter on the captions do what a click does.
     app.key("Tab")
     check("Tab to the tolerance", app.focused(), "Label5")
+    time.sleep(0.2)
+    check("a focus mark on the tolerance",
+          Screen().grab().region(captions["Label5"]) != unfocused["Label5"], True)
     app.key("space")
     check("Space on the tolerance", app.settle(["Label5"], ["10% (tolerantie)"]),
           ["10% (tolerantie)"])
@@ -428,6 +439,9 @@ def tab_path(app):
           ["5% (tolerantie)"])
     app.key("Tab")
     check("Tab to the credit", app.focused(), "Label19")
+    time.sleep(0.2)
+    check("a focus mark on the credit",
+          Screen().grab().region(captions["Label19"]) != unfocused["Label19"], True)
     for key, closing in (("space", "Escape"), ("Return", "space")):
         app.key(key)
         shown = app.message()
