@@ -25,7 +25,7 @@ PARTS = [  # (pattern on the input file, part), first match wins
     (r"libstdc\+\+", "libstdc++: strings, new and the rest"),
     (r"libgcc", "libgcc (helpers, unwinder)"),
     (r"libwinpthread", "winpthreads"),
-    (r"lib(kernel32|user32|gdi32|comctl32|imm32|advapi32|shell32|ole32|oleacc|oleaut32)\.a|^dll stuff$",
+    (r"lib(kernel32|user32|gdi32|comctl32|imm32|advapi32|shell32|ole32|oleacc|oleaut32|uuid)\.a|^dll stuff$",
      "import tables of Windows' DLLs"),
     (r"crt\w*\.o|libmingw|libmsvcrt|libmoldname", "mingw-w64 C runtime (msvcrt glue)"),
 ]

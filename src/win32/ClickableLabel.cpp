@@ -1,5 +1,7 @@
 #include "win32/ClickableLabel.h"
 
+#include "win32/ClickableLabelAccessible.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -7,6 +9,8 @@ namespace ringolo::win32 {
 namespace {
 
 constexpr UINT_PTR subclassId = 1;
+// A click asked for by a screen reader's default action.
+constexpr UINT clickLater = WM_APP + 1;
 
 } // namespace
 
@@ -71,6 +75,20 @@ LRESULT ClickableLabel::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         onPaint();
         return 0;
+    case clickLater:
+        click();
+        return 0;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+            if (ClickableLabelAccessible* accessible = ClickableLabelAccessible::create(label_, clickLater)) {
+                const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
+                accessible->Release();
+                // Where it cannot be handed over, the caller makes the system's object.
+                if (!FAILED(static_cast<HRESULT>(result)))
+                    return result;
+            }
+        }
+        break;
     }
     return DefSubclassProc(label_, message, wParam, lParam);
 }
