@@ -55,6 +55,8 @@ ringolo_test_packages=(
     nginx-light
     libnginx-mod-http-brotli-static
     openssl
+    # GoogleTest's sources, to build the tables for Windows (run under Wine).
+    googletest
 )
 # npm only where there is none yet: a Node that brings its own npm must not be replaced by Debian's.
 command -v npm >/dev/null || ringolo_test_packages+=(npm)
@@ -143,11 +145,14 @@ build() {
 }
 
 # A scratch folder, ringolo_work, and a list of pids, ringolo_pids: every pid added is ended,
-# and the folder removed, when the calling script exits.
+# and the folder removed, when the calling script exits. Commands added to ringolo_cleanup run
+# first (a Wine prefix's server is told to end before its folder goes).
 start_private_work() {
     ringolo_work=$(mktemp -d)
     ringolo_pids=()
-    trap 'for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    ringolo_cleanup=()
+    trap 'for step in "${ringolo_cleanup[@]}"; do eval "$step" || true; done
+          for pid in "${ringolo_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
           rm -rf "$ringolo_work"' EXIT
 }
 

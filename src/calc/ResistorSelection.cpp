@@ -1,14 +1,19 @@
 #include "calc/ResistorSelection.h"
 
 #include "calc/Messages.h"
+#include "calc/NumberConversion.h"
 #include "calc/NumberText.h"
 
 #include <cmath>
+#include <string>
 
 namespace ringolo::calc {
 namespace {
 
-double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
+// The double nearest to 10^exponent, read from its decimal text: the C libraries' pow differ
+// in the last bit (mingw-w64's for most negative and large exponents), and every edition must
+// show the same figures.
+double powerOfTen(int exponent) { return readPlainDecimal("1e" + std::to_string(exponent)); }
 
 double floorHundredths(double value) { return std::floor(value) / 100.0; }
 

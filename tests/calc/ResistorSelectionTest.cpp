@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
             ResultRow{{"20", "2", "2,02"}, ohmUnit, {"1", "1,2", "16,66", "0,33"}, 1.2, -1},
             ResultRow{{"0,02", "2", "12"}, kiloOhmUnit, {"500", "560", "0,01", "0,1"}, 5.6, 4},
             ResultRow{{"50", "2", "2,001"}, ohmUnit, {"0,01", "0,012", "83,33", "0,08"}, 1.2,
-                      -3}),
+                      -3},
+            // The current rounds down from 10^210 to the last bit: 2,49 with a pow that is
+            // one bit off (mingw-w64's).
+            ResultRow{{"3", "4", "3E210"}, kiloOhmUnit, {"1E+210", "1,2E+210", "2,5", "7,5E+210"},
+                      1.2, 212}),
         testing::Values(Locale{"comma", ","}, Locale{"point", "."})));
 
 struct IntervalCase {
