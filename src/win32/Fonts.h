@@ -9,7 +9,8 @@
 namespace ringolo::win32 {
 
 // The description's fonts as GDI fonts at one DPI, made once each and kept until the DPI
-// changes. The face is the description's own; its point sizes are taken as they are.
+// changes. The face is the description's own at its point sizes, or, where the system lacks
+// it, the description's substitute at its scale.
 class Fonts {
 public:
     Fonts() = default;

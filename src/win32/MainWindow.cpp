@@ -284,6 +284,18 @@ void MainWindow::placeControl(std::size_t index)
         r.right = r.left + text.right;
         r.bottom = r.top + text.bottom;
     }
+    if (c.kind == controls::Kind::Label) {
+        // Boxes and the button stand in front of every caption, but a child window's place in
+        // the Z order is its place on the Tab path, which puts a prompt above its box: a caption
+        // ends where one of them begins, so it never covers a box's edge.
+        for (const controls::Control& front : description().controls) {
+            if (front.kind != controls::Kind::TextBox && front.kind != controls::Kind::Button)
+                continue;
+            const RECT f = pixels(front.box, dpi_);
+            if (f.left > r.left && f.left < r.right && f.top < r.bottom && f.bottom > r.top)
+                r.right = f.left;
+        }
+    }
     SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(w, nullptr, TRUE);
