@@ -91,10 +91,16 @@ const skips = { drop: devToolsOnly, compose: devToolsOnly };
 const astral = /[\u{10000}-\u{10FFFF}]/u;
 const halvesInFirefox = { firefox: 'WebDriver BiDi types a character beyond the BMP as two halves' };
 
+// The rule answers an edit at once only when the module is there: before, the page holds the
+// edit until it comes, and a comma language shows the page before the module has compiled.
+export const moduleThere = (page) =>
+    page.waitFor(() => performance.getEntriesByName('ringolo-module').length > 0);
+
 export const cases = edits.map((c) => ({
     name: `edit: ${c.name}`,
     skip: skips[c.action] ?? (c.action === 'insert' && astral.test(c.input) ? halvesInFirefox : undefined),
     async run(page) {
+        await moduleThere(page);
         await show(page, c.text, c.selection);
         await actions[c.action](page, c.input, c);
         const shown = await page.evaluate(() => {

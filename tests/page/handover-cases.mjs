@@ -3,7 +3,7 @@
 // click made while the module loads when the module then fails. The text and selection are in
 // UTF-16 offsets, as in edit-cases.mjs.
 import assert from 'node:assert/strict';
-import { copy, show } from './edit-cases.mjs';
+import { copy, moduleThere, show } from './edit-cases.mjs';
 
 const smiley = '\u{1F600}';
 
@@ -38,6 +38,7 @@ const splits = [
 ];
 
 async function edit(page, c) {
+    await moduleThere(page);
     await show(page, c.text, c.selection);
     if (c.action === 'type') await page.typeText(c.input);
     else if (c.action === 'paste') {
@@ -90,6 +91,7 @@ export const cases = [
     ...splits.map((c) => ({
         name: `a selection that splits a character, ${c.name}`,
         async run(page) {
+            await moduleThere(page);
             await show(page, c.text, c.selection);
             if (c.key) await page.press(c.key);
             else await page.typeText(c.typed);

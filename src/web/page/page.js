@@ -69,7 +69,10 @@
     let loaded = null;
     let unavailable = false;
     module.then(
-        (ringolo) => (loaded = ringolo),
+        (ringolo) => {
+            loaded = ringolo;
+            performance.mark('ringolo-module');
+        },
         () => {
             unavailable = true;
             for (const box of resultBoxes) box.value = '';
