@@ -352,25 +352,55 @@ TEST_F(InputBoxTest, CuttingAndClearingTakeTheSelectionUnderTheRule)
         }
 }
 
-TEST_F(InputBoxTest, ShiftDeleteCutsAndShiftInsertPastes)
+// The box cuts, clears and pastes on these keys without a message of its own.
+TEST_F(InputBoxTest, DeleteAndInsertWithShiftAndCtrlFollowTheRule)
 {
+    enum Effect { Nothing, DeleteForward, Cut, Paste };
+    struct Case {
+        WPARAM key;
+        bool shift, control;
+        Effect effect;
+    } const cases[] = {
+        {VK_DELETE, false, false, DeleteForward}, {VK_DELETE, false, true, DeleteForward},
+        {VK_DELETE, true, false, Cut},            {VK_DELETE, true, true, Nothing},
+        {VK_INSERT, true, false, Paste},          {VK_INSERT, true, true, Paste},
+        {VK_INSERT, false, false, Nothing},       {VK_INSERT, false, true, Nothing},
+    };
+    const Text pasted = u"\t4567890\n";
     BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = 0x80;
-    SetKeyboardState(keys);
-    setClipboard(window_, Text(u"\t42\n"));
-    Edit cut{u"1,5", 0, 2};
-    start(cut);
-    SendMessageW(input_, WM_KEYDOWN, VK_DELETE, 1);
-    EXPECT_TRUE(holds(cut, {}, "Shift+Delete"));
-    EXPECT_EQ(clipboard(window_), u"1,");
-    setClipboard(window_, Text(u"\t42\n"));
-    Edit paste{u"1,5", 1, 2};
-    start(paste);
-    SendMessageW(input_, WM_KEYDOWN, VK_INSERT, 1);
-    EXPECT_TRUE(holds(paste, u"\t42\n", "Shift+Insert"));
-    keys[VK_SHIFT] = 0;
-    SetKeyboardState(keys);
+    for (const Case& c : cases)
+        for (Edit edit : {Edit{u"1,5", 0, 2}, Edit{u"1,5", 1, 1}, Edit{u"123456789", 3, 3},
+                          Edit{u"12345\U0001F600\u200D\U0001F468", 5, 6},
+                          Edit{u"12345\U0001F600\u200D\U0001F468", 7, 8}}) {
+            setClipboard(window_, pasted);
+            start(edit);
+            GetKeyboardState(keys);
+            keys[VK_SHIFT] = c.shift ? 0x80 : 0;
+            keys[VK_CONTROL] = c.control ? 0x80 : 0;
+            SetKeyboardState(keys);
+            SendMessageW(input_, WM_KEYDOWN, c.key, 1);
+            keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
+            SetKeyboardState(keys);
+            const char* how = c.key == VK_DELETE ? "Delete" : "Insert";
+            Edit span = edit;
+            switch (c.effect) {
+            case Nothing: EXPECT_TRUE(unchanged(edit, {}, how)) << c.shift << c.control; break;
+            case DeleteForward:
+                if (span.from == span.to)
+                    span.to += span.before[span.to] >= 0xD800 && span.before[span.to] <= 0xDBFF ? 2 : 1;
+                EXPECT_TRUE(holds(span, {}, how)) << c.shift << c.control;
+                break;
+            case Cut:
+                if (edit.from == edit.to) {
+                    EXPECT_TRUE(unchanged(edit, {}, how));
+                } else {
+                    EXPECT_TRUE(holds(edit, {}, how));
+                    EXPECT_EQ(clipboard(window_), edit.before.substr(edit.from, edit.to - edit.from));
+                }
+                break;
+            case Paste: EXPECT_TRUE(holds(edit, pasted, how)) << c.shift << c.control; break;
+            }
+        }
 }
 
 TEST_F(InputBoxTest, AnInputMethodsMessageWithoutAResultChangesNothing)
@@ -380,6 +410,24 @@ TEST_F(InputBoxTest, AnInputMethodsMessageWithoutAResultChangesNothing)
     SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_RESULTSTR | GCS_COMPSTR);
     SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
     EXPECT_EQ(utf16Of(inputBox_->text()), u"1,5");
+}
+
+TEST_F(InputBoxTest, AnInputMethodsResultFollowsTheRule)
+{
+    const Text results[] = {u"42", u"\t3,5\n", u"123456789", u"\U0001F600\u0301", u"\u0301"};
+    for (Edit edit : {Edit{u"", 0, 0}, Edit{u"12", 1, 1}, Edit{u"1234567", 3, 5}, Edit{u"a\u0301b", 1, 1}})
+        for (const Text& result : results) {
+            start(edit);
+            HIMC context = ImmGetContext(input_);
+            ASSERT_NE(context, nullptr);
+            const std::wstring units = wideOf(result);
+            ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(units.c_str()),
+                                                 static_cast<DWORD>(units.size() * sizeof(wchar_t)),
+                                                 nullptr, 0));
+            ASSERT_TRUE(ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0));
+            ImmReleaseContext(input_, context);
+            EXPECT_TRUE(holds(edit, result, "an input method's result"));
+        }
 }
 
 // What other programs and the program itself send.
