@@ -184,10 +184,12 @@ protected:
 const Text starts[] = {u"", u"12", u"1,5e3", u"1234567", u"123456789", u"a\u0301b",
                        u"\U0001F600\u200D\U0001F468", u"1\U0001F6002"};
 
-std::vector<Edit> everySpan()
+std::vector<Edit> everySpan(std::initializer_list<Text> more = {})
 {
     std::vector<Edit> edits;
-    for (const Text& before : starts)
+    std::vector<Text> all(std::begin(starts), std::end(starts));
+    all.insert(all.end(), more);
+    for (const Text& before : all)
         for (std::size_t from = 0; from <= before.size(); ++from)
             for (std::size_t to = from; to <= before.size(); ++to)
                 edits.push_back({before, from, to});
@@ -219,6 +221,21 @@ TEST_F(InputBoxTest, PairsTypedOrComposedAsTwoMessagesAreOneCharacter)
             }
 }
 
+TEST_F(InputBoxTest, UnitsAtTheEdgesOfTheSurrogatesAndControlsAreTypedAsTheRuleSays)
+{
+    // The units either side of the halves' and the controls' ranges, and pairs made of the
+    // halves' first and last units, typed into a box with room and into a full one.
+    const Text typed[] = {u"\uD7FF", u"\uE000", u"\U00010000",
+                          u"\U000103FF", u"\U0010FC00", u"\U0010FFFF", u" ", u"~", u"\u0080"};
+    for (Edit edit : {Edit{u"12", 1, 1}, Edit{u"1234567", 7, 7}, Edit{u"a\u0301b", 0, 3}})
+        for (const Text& units : typed) {
+            start(edit);
+            for (char16_t unit : units)
+                SendMessageW(input_, WM_CHAR, unit, 1);
+            EXPECT_TRUE(holds(edit, units, "WM_CHAR"));
+        }
+}
+
 TEST_F(InputBoxTest, LoneHalvesTypedAreDropped)
 {
     // A low half with no high one before it, a high one followed by a character, and a high
@@ -230,6 +247,8 @@ TEST_F(InputBoxTest, LoneHalvesTypedAreDropped)
         {u"\xDC00", u"\xDC00"},
         {u"\xD83D" u"1", u"1"},
         {u"\xD83D\xD83D\xDE00", u"\U0001F600"},
+        // A pair's high half is not kept for a low one typed after it.
+        {u"\xD83D\xDE00\xDE00", u"\U0001F600"},
     };
     for (const Case& c : cases)
         for (UINT message : {WM_CHAR, WM_IME_CHAR}) {
@@ -244,7 +263,7 @@ TEST_F(InputBoxTest, LoneHalvesTypedAreDropped)
 TEST_F(InputBoxTest, ControlCharactersAreTheBoxsOwnCommandsNotText)
 {
     // Ctrl+Backspace (0x7F), Enter, Esc, Tab and Ctrl+letters insert nothing.
-    for (wchar_t c : {L'\x7F', L'\r', L'\n', L'\x1B', L'\t', L'\x01', L'\x1A', L'\0'}) {
+    for (wchar_t c : {L'\x7F', L'\r', L'\n', L'\x1B', L'\t', L'\x01', L'\x1A', L'\x1F', L'\0'}) {
         Edit edit{u"1,5", 1, 2};
         start(edit);
         SendMessageW(input_, WM_CHAR, c, 1);
@@ -255,7 +274,10 @@ TEST_F(InputBoxTest, ControlCharactersAreTheBoxsOwnCommandsNotText)
 
 TEST_F(InputBoxTest, BackspaceAndDeleteTakeOneCharacterOrTheSelection)
 {
-    for (Edit edit : everySpan())
+    // Pairs made of the halves' first and last units; a deletion that would split a character
+    // into more than the box may hold.
+    for (Edit edit : everySpan({u"1\U00010000\U0010FFFF2", u"\U000103FF\U0010FC00",
+                                u"12345\U0001F600\u200D\U0001F468"}))
         for (bool forward : {false, true}) {
             start(edit);
             if (forward)
@@ -428,6 +450,17 @@ TEST_F(InputBoxTest, AnInputMethodsResultFollowsTheRule)
             ImmReleaseContext(input_, context);
             EXPECT_TRUE(holds(edit, result, "an input method's result"));
         }
+}
+
+TEST_F(InputBoxTest, AnEditWhoseBoxHasGoneIsAPlainEditAgain)
+{
+    Edit edit{u"1234567", 7, 7};
+    start(edit);
+    inputBox_.reset();
+    SendMessageW(input_, WM_CHAR, L'8', 1);
+    wchar_t shown[16] = {};
+    GetWindowTextW(input_, shown, 16);
+    EXPECT_STREQ(shown, L"12345678");
 }
 
 // What other programs and the program itself send.
