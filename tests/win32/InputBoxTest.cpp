@@ -429,9 +429,11 @@ TEST_F(InputBoxTest, AnInputMethodsMessageWithoutAResultChangesNothing)
 {
     Edit edit{u"1,5", 1, 2};
     start(edit);
+    SendMessageW(input_, WM_IME_STARTCOMPOSITION, 0, 0);
     SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_RESULTSTR | GCS_COMPSTR);
     SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
-    EXPECT_EQ(utf16Of(inputBox_->text()), u"1,5");
+    SendMessageW(input_, WM_IME_ENDCOMPOSITION, 0, 0);
+    EXPECT_TRUE(unchanged(edit, {}, "a composition without a result"));
 }
 
 TEST_F(InputBoxTest, AnInputMethodsResultFollowsTheRule)
