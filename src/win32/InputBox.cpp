@@ -128,7 +128,8 @@ LRESULT InputBox::onKeyDown(WPARAM wParam, LPARAM lParam)
         deleteCharacter(true);
         return 0;
     }
-    if (wParam == VK_INSERT && shift && !control) {
+    // Shift+Insert pastes with Ctrl held too.
+    if (wParam == VK_INSERT && shift) {
         onPaste();
         return 0;
     }
