@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
+import { pastEngineCrash } from './driver.mjs';
 import { engine, openPage, startBrowser } from './scenario.mjs';
 import { serve } from './site.mjs';
 
@@ -44,29 +45,30 @@ for (const dark of [false, true]) {
                 browser = await startBrowser({ ...layout.settings, dark });
             });
             after(() => browser?.close());
-            test('no violations, also with the message open and with refused rows', { timeout: 120_000 }, async () => {
-                const page = await openPage(browser, server, layout);
-                try {
-                    assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), dark);
-                    const flowing = await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
-                    assert.equal(flowing, layout.name === 'the flowing layout');
-                    assert.deepEqual(await run(page), []);
-                    await page.evaluate(() => document.getElementById('Label19').click());
-                    assert.deepEqual(await run(page), [], 'with the message open');
-                    await page.evaluate(() => {
-                        document.getElementById('MessageOk').click();
-                        document.getElementById('Text2').value = '12';
-                        document.getElementById('Command1').click();
-                        document.getElementById('MessageOk').click();
-                    });
-                    await page.waitFor(() => document.getElementById('Label7').classList.contains('red'));
-                    // The window at its own size keeps the desktop's pure red in the light scheme.
-                    const desktopRed = !dark && !flowing;
-                    if (!desktopRed) assert.deepEqual(await run(page), [], 'with refused rows');
-                } finally {
-                    await page.close();
-                }
-            });
+            test('no violations, also with the message open and with refused rows', { timeout: 120_000 }, (t) =>
+                pastEngineCrash(t, async () => {
+                    const page = await openPage(browser, server, layout);
+                    try {
+                        assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), dark);
+                        const flowing = await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
+                        assert.equal(flowing, layout.name === 'the flowing layout');
+                        assert.deepEqual(await run(page), []);
+                        await page.evaluate(() => document.getElementById('Label19').click());
+                        assert.deepEqual(await run(page), [], 'with the message open');
+                        await page.evaluate(() => {
+                            document.getElementById('MessageOk').click();
+                            document.getElementById('Text2').value = '12';
+                            document.getElementById('Command1').click();
+                            document.getElementById('MessageOk').click();
+                        });
+                        await page.waitFor(() => document.getElementById('Label7').classList.contains('red'));
+                        // The window at its own size keeps the desktop's pure red in the light scheme.
+                        const desktopRed = !dark && !flowing;
+                        if (!desktopRed) assert.deepEqual(await run(page), [], 'with refused rows');
+                    } finally {
+                        await page.close();
+                    }
+                }));
         });
     }
 }

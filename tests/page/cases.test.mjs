@@ -13,7 +13,7 @@
 // `held` opens the page with the module held back; `run` gets `release()` to let it come.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { withHelpers } from './driver.mjs';
+import { pastEngineCrash, withHelpers } from './driver.mjs';
 import { holdingModule } from './held.mjs';
 import { serve } from './site.mjs';
 
@@ -69,15 +69,16 @@ for (const locale of locales.filter((l) => (process.env.RINGOLO_LOCALE ?? l.name
         after(() => browser?.close());
         for (const c of cases) {
             const why = c.skip?.[engine] ?? (narrow ? c.wide : undefined);
-            test(c.name, why ? { skip: why } : { timeout: 120_000 }, async () => {
-                const page = await open(browser, c);
-                try {
-                    await c.run(page, locale);
-                    await page.checkClean();
-                } finally {
-                    await page.close();
-                }
-            });
+            test(c.name, why ? { skip: why } : { timeout: 120_000 }, (t) =>
+                pastEngineCrash(t, async () => {
+                    const page = await open(browser, c);
+                    try {
+                        await c.run(page, locale);
+                        await page.checkClean();
+                    } finally {
+                        await page.close();
+                    }
+                }));
         }
     });
 }

@@ -4,6 +4,19 @@
 import assert from 'node:assert/strict';
 import { decodePng } from './png.mjs';
 
+// Runs a case, and once more in a fresh browser if the engine's own process crashed under it
+// (an error with `engineCrashed`, which only the WebKit driver gives): that is the engine's
+// failure, not the page's. A second crash fails the case.
+export async function pastEngineCrash(t, run) {
+    try {
+        return await run();
+    } catch (error) {
+        if (!error.engineCrashed) throw error;
+        t.diagnostic(`the engine crashed; the case runs again in a fresh browser: ${error.message}`);
+        return run();
+    }
+}
+
 // Keys are named as KeyboardEvent.key names them ('Enter', ' ', 'a'); a chord joins with '+'.
 export function withHelpers(raw, { engine, origin }) {
     const page = {
@@ -49,7 +62,8 @@ export function withHelpers(raw, { engine, origin }) {
                 if (await raw.evaluate(check, ...args)) return;
                 await new Promise((resolve) => setTimeout(resolve, 25));
             }
-            throw new Error(`waited in vain for ${check}`);
+            const said = raw.browserSaid?.();
+            throw new Error(`waited in vain for ${check}${said ? `; the browser said: ${said}` : ''}`);
         },
         async paintedColours(points) {
             // WebKit's screenshot does not wait for the frame that shows the last change.

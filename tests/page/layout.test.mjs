@@ -5,6 +5,7 @@
 // Usage: node --test layout.test.mjs   (RINGOLO_SITE: the built site; RINGOLO_ENGINE)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { pastEngineCrash } from './driver.mjs';
 import { applyTextSpacing, engine, openPage, startBrowser } from './scenario.mjs';
 import { serve } from './site.mjs';
 
@@ -132,24 +133,25 @@ for (const group of groups) {
         });
         after(() => browser?.close());
         for (const s of group.scenarios) {
-            test(s.name, s.skip ? { skip: s.skip } : { timeout: 120_000 }, async (t) => {
-                const page = await openPage(browser, server, s);
-                try {
-                    if (s.spacing) await applyTextSpacing(page);
-                    // Two frames: what the page measured on a resize is laid out.
-                    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-                    assert.deepEqual(await page.evaluate(layoutFaults, s), []);
-                    if (s.flowing) t.diagnostic(`measures: ${JSON.stringify(await page.evaluate(measures))}`);
-                    else {
-                        const [form, box] = [await page.box('Form1'), await page.box('Text1')];
-                        assert.deepEqual([form.width, form.height, box.x - form.x, box.y - form.y], [371, 353, 184, 64]);
+            test(s.name, s.skip ? { skip: s.skip } : { timeout: 120_000 }, (t) =>
+                pastEngineCrash(t, async () => {
+                    const page = await openPage(browser, server, s);
+                    try {
+                        if (s.spacing) await applyTextSpacing(page);
+                        // Two frames: what the page measured on a resize is laid out.
+                        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+                        assert.deepEqual(await page.evaluate(layoutFaults, s), []);
+                        if (s.flowing) t.diagnostic(`measures: ${JSON.stringify(await page.evaluate(measures))}`);
+                        else {
+                            const [form, box] = [await page.box('Form1'), await page.box('Text1')];
+                            assert.deepEqual([form.width, form.height, box.x - form.x, box.y - form.y], [371, 353, 184, 64]);
+                        }
+                        await page.evaluate(() => document.getElementById('Label19').click());
+                        assert.deepEqual(await page.evaluate(layoutFaults, { ...s, inView: [] }), [], 'with the message open');
+                    } finally {
+                        await page.close();
                     }
-                    await page.evaluate(() => document.getElementById('Label19').click());
-                    assert.deepEqual(await page.evaluate(layoutFaults, { ...s, inView: [] }), [], 'with the message open');
-                } finally {
-                    await page.close();
-                }
-            });
+                }));
         }
     });
 }
@@ -161,23 +163,24 @@ describe(`layout, ${engine}, results above a keyboard`, () => {
         browser = await startBrowser();
     });
     after(() => browser?.close());
-    test('after Bereken every result row is in view', { timeout: 120_000 }, async () => {
-        const page = await openPage(browser, server, phone(360, 370));
-        try {
-            await page.type('Text3', '9');
-            await page.click('Command1');
-            await page.waitFor(() => document.getElementById('Text4').value === '345');
-            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-            const outside = await page.evaluate(() => {
-                const view = visualViewport;
-                return ['Label14', 'Text4', 'Label20', 'Text7', 'Label21'].filter((id) => {
-                    const r = document.getElementById(id).getBoundingClientRect();
-                    return r.top < view.offsetTop - 0.5 || r.bottom > view.offsetTop + view.height + 0.5;
+    test('after Bereken every result row is in view', { timeout: 120_000 }, (t) =>
+        pastEngineCrash(t, async () => {
+            const page = await openPage(browser, server, phone(360, 370));
+            try {
+                await page.type('Text3', '9');
+                await page.click('Command1');
+                await page.waitFor(() => document.getElementById('Text4').value === '345');
+                await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+                const outside = await page.evaluate(() => {
+                    const view = visualViewport;
+                    return ['Label14', 'Text4', 'Label20', 'Text7', 'Label21'].filter((id) => {
+                        const r = document.getElementById(id).getBoundingClientRect();
+                        return r.top < view.offsetTop - 0.5 || r.bottom > view.offsetTop + view.height + 0.5;
+                    });
                 });
-            });
-            assert.deepEqual(outside, []);
-        } finally {
-            await page.close();
-        }
-    });
+                assert.deepEqual(outside, []);
+            } finally {
+                await page.close();
+            }
+        }));
 });

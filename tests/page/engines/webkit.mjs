@@ -5,6 +5,10 @@
 // messages, so the cases cannot check for console errors here. `settings`: minimumFontSize and
 // defaultFontSize (WebKitSettings, from MiniBrowser's configuration file), dark (its dark mode).
 // Its window is never narrower than its toolbar, 447 px.
+// Under load WebKitGTK's web process now and then crashes, even on about:blank, and the driver
+// deletes the session "because of page crash or hang"; once the driver itself ended. Such an
+// error carries `engineCrashed`, so that the case is run again in a fresh browser (driver.mjs,
+// pastEngineCrash), with a fresh driver if it ended. A page that really hangs fails again there.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -37,41 +41,73 @@ export async function start(locale, settings = {}) {
     fs.writeFileSync(config, ['[websettings]', ...Object.entries(webSettings).filter(([, v]) => v).map(([k, v]) => `${k}=${v}`), ''].join('\n'));
     const browserArgs = ['--automation', `--config=${config}`, ...(settings.dark ? ['--dark-mode'] : [])];
     const x = await startXvfb();
-    const port = await freePort();
-    const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
-        stdio: 'ignore',
-        env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11',
- },
-    });
-    const stopped = new Promise((resolve) => driver.on('exit', resolve));
-    const base = `http://127.0.0.1:${port}`;
+    // The driver, started again if it died: a case then gets a fresh one.
+    let driver, stopped, base;
+    let crashes = 0;
+    let browserSaid = '';
+    const exited = () => driver.exitCode !== null || driver.signalCode !== null;
     async function call(method, where, body) {
+        const started = Date.now();
+        const said = () => `WebDriver ${method} ${where} ${body ? JSON.stringify(body).slice(0, 200) : ''}`;
         // A browser that stops answering fails the case instead of hanging the run.
         const response = await fetch(base + where, {
             method,
             headers: { 'content-type': 'application/json' },
             body: body && JSON.stringify(body),
             signal: AbortSignal.timeout(30_000),
+        }).catch(async (error) => {
+            await Promise.race([stopped, new Promise((resolve) => setTimeout(resolve, 500))]);
+            const gone = exited() ? `; the driver had ended (${driver.exitCode ?? driver.signalCode})` : '';
+            throw Object.assign(new Error(`${said()}: ${error.message} after ${Date.now() - started} ms${gone}`), { engineCrashed: exited() });
         });
         const answer = await response.json();
-        if (!response.ok) throw new Error(`WebDriver ${where}: ${JSON.stringify(answer.value)}`);
+        if (!response.ok) throw new Error(`${said()}: ${JSON.stringify(answer.value)} after ${Date.now() - started} ms`);
         return answer.value;
     }
-    for (let i = 0; ; ++i) {
-        try {
-            await call('GET', '/status');
-            break;
-        } catch (error) {
-            if (i > 100) throw error;
-            await new Promise((resolve) => setTimeout(resolve, 50));
+    async function launch() {
+        const port = await freePort();
+        driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+            stdio: ['ignore', 'ignore', 'pipe'],
+            env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11' },
+        });
+        stopped = new Promise((resolve) => driver.on('exit', resolve));
+        // MiniBrowser, started by the driver, says on the driver's stderr when its web process died.
+        driver.stderr.setEncoding('utf8').on('data', (chunk) => {
+            crashes += chunk.split('WebProcess CRASHED').length - 1;
+            browserSaid += chunk;
+        });
+        base = `http://127.0.0.1:${port}`;
+        for (let i = 0; ; ++i) {
+            try {
+                await call('GET', '/status');
+                return;
+            } catch (error) {
+                if (i > 100) throw error;
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
         }
     }
+    await launch();
     return {
+        get driverPid() {
+            return driver.pid;
+        },
         async open({ viewport }) {
+            if (exited()) await launch();
             const { sessionId } = await call('POST', '/session', {
                 capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: browserArgs } } },
             });
-            const session = (method, where, body) => call(method, `/session/${sessionId}${where}`, body);
+            const [crashesBefore, saidBefore] = [crashes, browserSaid.length];
+            const session = (method, where, body) =>
+                call(method, `/session/${sessionId}${where}`, body).catch(async (error) => {
+                    // The browser's line about its web process may come just after the driver's answer.
+                    for (let i = 0; !error.engineCrashed && crashes === crashesBefore && i < 20; ++i)
+                        await new Promise((resolve) => setTimeout(resolve, 50));
+                    const after = await call('GET', `/session/${sessionId}/title`).then(() => 'still there', (e) => e.message);
+                    const said = browserSaid.slice(saidBefore).trim();
+                    throw Object.assign(new Error(`${error.message}; the session then: ${after}${said ? `; the browser said: ${said}` : ''}`),
+                        { engineCrashed: error.engineCrashed || crashes > crashesBefore || after.includes('page crash or hang') });
+                });
             const evaluate = (fn, ...args) =>
                 session('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments)`, args });
             const keys = (actions) => session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
@@ -84,6 +120,8 @@ export async function start(locale, settings = {}) {
             });
             return {
                 problems: [],
+                // What the browser printed since this session began, for a failure's message.
+                browserSaid: () => browserSaid.slice(saidBefore).trim(),
                 goto: (url) => session('POST', '/url', { url }),
                 reload: () => session('POST', '/refresh', {}),
                 evaluate,
