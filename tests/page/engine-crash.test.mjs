@@ -1,34 +1,17 @@
 // The WebKit harness tells a crash of the engine's web process, or of its driver, from a page's
-// fault, and a case is run once more in a fresh browser after such a crash, never after a fault
-// of its own.
+// fault, and a case is run once more in a fresh browser after such a crash (or a hang of the
+// browser), never after a fault of its own.
 // The crash is made here as an assertion in the engine makes it: SIGABRT to its web processes.
 // Usage: node --test engine-crash.test.mjs   (RINGOLO_SITE: the built site)
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { pastEngineCrash } from './driver.mjs';
 import { start } from './engines/webkit.mjs';
+import { descendants } from './processes.mjs';
 import { serve } from './site.mjs';
 
-// Every web process under the driver's browsers, from /proc: a process's parent and name.
-function webProcesses(driverPid) {
-    const processes = fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).flatMap((pid) => {
-        try {
-            const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-            const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-            const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-            return [{ pid: Number(pid), name, parent }];
-        } catch {
-            return []; // gone meanwhile
-        }
-    });
-    const under = new Set([driverPid]);
-    for (let grown = true; grown; ) {
-        grown = false;
-        for (const p of processes) if (under.has(p.parent) && !under.has(p.pid)) under.add(p.pid), (grown = true);
-    }
-    return processes.filter((p) => under.has(p.pid) && p.name.startsWith('WebKitWebProces')).map((p) => p.pid);
-}
+// Every web process under the driver's browsers.
+const webProcesses = (driverPid) => descendants(driverPid).filter((p) => p.name.startsWith('WebKitWebProces')).map((p) => p.pid);
 
 let server;
 let browser;
@@ -45,6 +28,12 @@ after(async () => {
 const killWebProcesses = (driverPid) => webProcesses(driverPid).forEach((pid) => process.kill(pid, 'SIGABRT'));
 const cases = [
     { name: 'its web process crashes once: the case runs once more', fault: killWebProcesses, in: [1], attempts: 2 },
+    {
+        name: 'its web process hangs once: browser and driver go, and the case runs once more',
+        fault: (driverPid) => webProcesses(driverPid).forEach((pid) => process.kill(pid, 'SIGSTOP')),
+        in: [1],
+        attempts: 2,
+    },
     { name: 'the driver ends once: the case runs once more, with a fresh driver', fault: (driverPid) => process.kill(driverPid, 'SIGKILL'), in: [1], attempts: 2 },
     { name: 'a second crash fails the case', fault: killWebProcesses, in: [1, 2], attempts: 2, fails: (error) => error.engineCrashed === true },
     {

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { listensOn } from './processes.mjs';
 
 export const chromiumPath = '/usr/bin/chromium';
 export const deployDir = fileURLToPath(new URL('../../deploy/', import.meta.url));
@@ -24,21 +25,33 @@ export function freePort() {
 }
 
 // Until the port answers, or the server has ended.
-async function answering(port, exited) {
+// Until the server itself listens on the port: another test's server may answer there, when it
+// took the port between the draw and this server's start (this one then ends).
+async function answering(server, port, exited) {
     for (let i = 0; i < 200; i++) {
-        if (exited.code !== undefined) throw new Error(`server ended with ${exited.code}: ${exited.log}`);
-        const up = await new Promise((resolve) => {
-            const socket = net.connect(port, '127.0.0.1', () => socket.end(() => resolve(true)));
-            socket.on('error', () => resolve(false));
-        });
-        if (up) return;
+        if (exited.code !== undefined) throw Object.assign(new Error(`server ended with ${exited.code}: ${exited.log}`), { ended: true });
+        if (listensOn(server.pid, port)) return;
         await new Promise((r) => setTimeout(r, 25));
     }
-    throw new Error(`nothing answers on port ${port}`);
+    throw new Error(`the server does not listen on port ${port}`);
+}
+
+// `start(port)` on the port asked for, or on a free one, drawn again while a server ends at once
+// (its port was taken meanwhile).
+async function onPort(port, start) {
+    if (port) return start(port);
+    for (let attempt = 1; ; ++attempt) {
+        try {
+            return await start(await freePort());
+        } catch (error) {
+            if (!error.ended || attempt === 5) throw error;
+        }
+    }
 }
 
 // Starts `command` (a server of `siteDir` on `port`) and waits until it answers.
-export async function startServer(command, args, { port, env = {}, cwd } = {}) {
+// `scratch`: the server's own folder, removed if it does not start.
+export async function startServer(command, args, { port, env = {}, cwd, scratch } = {}) {
     const server = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...env }, cwd });
     // A test or benchmark that fails half-way must not leave its server running.
     const orphaned = () => server.kill('SIGTERM');
@@ -52,7 +65,12 @@ export async function startServer(command, args, { port, env = {}, cwd } = {}) {
             resolve();
         }),
     );
-    await answering(port, exited);
+    await answering(server, port, exited).catch(async (error) => {
+        server.kill('SIGTERM');
+        await stopped;
+        if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+        throw error;
+    });
     return {
         url: `http://127.0.0.1:${port}/`,
         origin: `http://127.0.0.1:${port}`,
@@ -67,10 +85,14 @@ export async function startServer(command, args, { port, env = {}, cwd } = {}) {
 // Caddy on deploy/Caddyfile: no admin endpoint (several may run at once), its data and config
 // in a scratch folder rather than the home directory.
 // `address`: the site's address (by default plain HTTP on the port); `options`: global options.
-export async function serve(siteDir, { port, address, options = '' } = {}) {
-    port ??= await freePort();
+export function serve(siteDir, { port, address, options = '' } = {}) {
+    return onPort(port, (port) => caddy(siteDir, { port, address, options }));
+}
+
+async function caddy(siteDir, { port, address, options }) {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-caddy-'));
     const server = await startServer('caddy', ['run', '--adapter', 'caddyfile', '--config', path.join(deployDir, 'Caddyfile')], {
+        scratch,
         port,
         env: {
             RINGOLO_ADDRESS: address ?? `http://127.0.0.1:${port}`,
@@ -105,8 +127,11 @@ export function launchPersistent(profileDir) {
 // Debian's nginx-light with deploy/nginx-ringolo.conf, unprivileged, in the foreground, under a
 // scratch prefix: the other server a host may run, with the same headers. `http`: the http
 // block's own lines (the servers); by default one plain server of `siteDir` on `port`.
-export async function serveNginx(siteDir, { port, http } = {}) {
-    port ??= await freePort();
+export function serveNginx(siteDir, { port, http } = {}) {
+    return onPort(port, (port) => nginx(siteDir, { port, http }));
+}
+
+async function nginx(siteDir, { port, http }) {
     const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-nginx-'));
     // nginx opens its default log under the prefix before it reads the configuration.
     fs.mkdirSync(path.join(prefix, 'logs'));
@@ -140,7 +165,7 @@ export async function serveNginx(siteDir, { port, http } = {}) {
     );
     // What `nginx -t` says of it, before it runs.
     execFileSync('nginx', ['-t', '-q', '-p', prefix, '-c', conf], { stdio: ['ignore', 'ignore', 'pipe'] });
-    const server = await startServer('nginx', ['-p', prefix, '-c', conf], { port });
+    const server = await startServer('nginx', ['-p', prefix, '-c', conf], { port, scratch: prefix });
     return {
         ...server,
         async stop() {

@@ -12,11 +12,12 @@ export async function start(locale, settings = {}) {
     // The system's text scale, taken as text zoom: all text, its sizes in pixels too.
     if (settings.textZoom) Object.assign(prefs, { 'ui.textScaleFactor': settings.textZoom, 'browser.display.os-zoom-behavior': 2 });
     const x = await startXvfb();
+    // No session bus, so no desktop portals (see webkit.mjs).
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: false,
-        env: { ...process.env, DISPLAY: x.display, MOZ_ENABLE_WAYLAND: '0', WAYLAND_DISPLAY: '' },
+        env: { ...process.env, DISPLAY: x.display, MOZ_ENABLE_WAYLAND: '0', WAYLAND_DISPLAY: '', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
         extraPrefsFirefox: prefs,
     });
     return {

@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { descendants, listensOn } from '../processes.mjs';
 import { startXvfb } from '../xvfb.mjs';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -56,19 +57,31 @@ export async function start(locale, settings = {}) {
             body: body && JSON.stringify(body),
             signal: AbortSignal.timeout(30_000),
         }).catch(async (error) => {
+            // No answer in time: the browser hangs. It and its driver go, and the next case
+            // starts both afresh.
+            const hung = error.name === 'TimeoutError';
+            if (hung) end();
             await Promise.race([stopped, new Promise((resolve) => setTimeout(resolve, 500))]);
             const gone = exited() ? `; the driver had ended (${driver.exitCode ?? driver.signalCode})` : '';
-            throw Object.assign(new Error(`${said()}: ${error.message} after ${Date.now() - started} ms${gone}`), { engineCrashed: exited() });
+            throw Object.assign(new Error(`${said()}: ${error.message} after ${Date.now() - started} ms${gone}`), { engineCrashed: hung || exited() });
         });
         const answer = await response.json();
         if (!response.ok) throw new Error(`${said()}: ${JSON.stringify(answer.value)} after ${Date.now() - started} ms`);
         return answer.value;
     }
+    // The driver and the browsers it started. The session bus that the first browser started
+    // for this display stays: a browser started later finds it there.
+    function end() {
+        for (const p of descendants(driver.pid)) if (p.name !== 'dbus-launch') process.kill(p.pid, 'SIGKILL');
+        driver.kill('SIGKILL');
+    }
     async function launch() {
         const port = await freePort();
+        // No session bus: on one the browser starts the desktop portals, which share one mount in
+        // the home folder across every test's bus and, once one ends badly, stall each browser 25 s.
         driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
             stdio: ['ignore', 'ignore', 'pipe'],
-            env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11' },
+            env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
         });
         stopped = new Promise((resolve) => driver.on('exit', resolve));
         // MiniBrowser, started by the driver, says on the driver's stderr when its web process died.
@@ -77,14 +90,12 @@ export async function start(locale, settings = {}) {
             browserSaid += chunk;
         });
         base = `http://127.0.0.1:${port}`;
-        for (let i = 0; ; ++i) {
-            try {
-                await call('GET', '/status');
-                return;
-            } catch (error) {
-                if (i > 100) throw error;
-                await new Promise((resolve) => setTimeout(resolve, 50));
-            }
+        // Until this driver listens: another test may have taken the port meanwhile (this driver
+        // then ends, and another port is drawn).
+        for (let i = 0; !listensOn(driver.pid, port); ++i) {
+            if (exited()) return launch();
+            if (i > 100) throw new Error(`WebKitWebDriver does not listen on port ${port}`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
         }
     }
     await launch();
