@@ -38,7 +38,7 @@ async function answering(server, port, exited) {
 
 // `start(port)` on the port asked for, or on a free one, drawn again while a server ends at once
 // (its port was taken meanwhile).
-async function onPort(port, start) {
+export async function onPort(port, start) {
     if (port) return start(port);
     for (let attempt = 1; ; ++attempt) {
         try {
@@ -72,6 +72,7 @@ export async function startServer(command, args, { port, env = {}, cwd, scratch 
         throw error;
     });
     return {
+        process: server,
         url: `http://127.0.0.1:${port}/`,
         origin: `http://127.0.0.1:${port}`,
         port,

@@ -9,12 +9,13 @@
 // deletes the session "because of page crash or hang"; once the driver itself ended. Such an
 // error carries `engineCrashed`, so that the case is run again in a fresh browser (driver.mjs,
 // pastEngineCrash), with a fresh driver if it ended. A page that really hangs fails again there.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { descendants, listensOn } from '../processes.mjs';
+import { descendants } from '../processes.mjs';
+import { onPort, startServer } from '../site.mjs';
 import { startXvfb } from '../xvfb.mjs';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -23,15 +24,6 @@ const keyCodes = {
     Home: '\uE011', Control: '\uE009', Shift: '\uE008', ArrowLeft: '\uE012', ArrowRight: '\uE014',
 };
 const webdriverKey = (key) => keyCodes[key] ?? key;
-
-function freePort() {
-    return new Promise((resolve) => {
-        const probe = net.createServer().listen(0, '127.0.0.1', () => {
-            const { port } = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
 
 export async function start(locale, settings = {}) {
     const posix = `${locale.locale.replace('-', '_')}.UTF-8`;
@@ -42,16 +34,16 @@ export async function start(locale, settings = {}) {
     fs.writeFileSync(config, ['[websettings]', ...Object.entries(webSettings).filter(([, v]) => v).map(([k, v]) => `${k}=${v}`), ''].join('\n'));
     const browserArgs = ['--automation', `--config=${config}`, ...(settings.dark ? ['--dark-mode'] : [])];
     const x = await startXvfb();
-    // The driver, started again if it died: a case then gets a fresh one.
-    let driver, stopped, base;
-    let crashes = 0;
+    // The driver, started again if it died: a case then gets a fresh one. MiniBrowser, started
+    // by the driver, says on the driver's stderr when its web process died.
+    let driver;
     let browserSaid = '';
-    const exited = () => driver.exitCode !== null || driver.signalCode !== null;
+    const exited = () => driver.process.exitCode !== null || driver.process.signalCode !== null;
     async function call(method, where, body) {
         const started = Date.now();
         const said = () => `WebDriver ${method} ${where} ${body ? JSON.stringify(body).slice(0, 200) : ''}`;
         // A browser that stops answering fails the case instead of hanging the run.
-        const response = await fetch(base + where, {
+        const response = await fetch(driver.origin + where, {
             method,
             headers: { 'content-type': 'application/json' },
             body: body && JSON.stringify(body),
@@ -61,63 +53,47 @@ export async function start(locale, settings = {}) {
             // starts both afresh.
             const hung = error.name === 'TimeoutError';
             if (hung) end();
-            await Promise.race([stopped, new Promise((resolve) => setTimeout(resolve, 500))]);
-            const gone = exited() ? `; the driver had ended (${driver.exitCode ?? driver.signalCode})` : '';
+            if (!exited()) await Promise.race([once(driver.process, 'exit'), new Promise((resolve) => setTimeout(resolve, 500))]);
+            const gone = exited() ? `; the driver had ended (${driver.process.exitCode ?? driver.process.signalCode})` : '';
             throw Object.assign(new Error(`${said()}: ${error.message} after ${Date.now() - started} ms${gone}`), { engineCrashed: hung || exited() });
         });
         const answer = await response.json();
         if (!response.ok) throw new Error(`${said()}: ${JSON.stringify(answer.value)} after ${Date.now() - started} ms`);
         return answer.value;
     }
-    // The driver and the browsers it started. The session bus that the first browser started
-    // for this display stays: a browser started later finds it there.
+    // The driver and the browsers it started.
     function end() {
-        for (const p of descendants(driver.pid)) if (p.name !== 'dbus-launch') process.kill(p.pid, 'SIGKILL');
-        driver.kill('SIGKILL');
+        for (const p of descendants(driver.process.pid)) process.kill(p.pid, 'SIGKILL');
+        driver.process.kill('SIGKILL');
     }
     async function launch() {
-        const port = await freePort();
         // No session bus: on one the browser starts the desktop portals, which share one mount in
         // the home folder across every test's bus and, once one ends badly, stall each browser 25 s.
-        driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
-            stdio: ['ignore', 'ignore', 'pipe'],
-            env: { ...process.env, DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
-        });
-        stopped = new Promise((resolve) => driver.on('exit', resolve));
-        // MiniBrowser, started by the driver, says on the driver's stderr when its web process died.
-        driver.stderr.setEncoding('utf8').on('data', (chunk) => {
-            crashes += chunk.split('WebProcess CRASHED').length - 1;
-            browserSaid += chunk;
-        });
-        base = `http://127.0.0.1:${port}`;
-        // Until this driver listens: another test may have taken the port meanwhile (this driver
-        // then ends, and another port is drawn).
-        for (let i = 0; !listensOn(driver.pid, port); ++i) {
-            if (exited()) return launch();
-            if (i > 100) throw new Error(`WebKitWebDriver does not listen on port ${port}`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
+        const env = { DISPLAY: x.display, LOCPATH: locales, LC_ALL: posix, LANG: posix, LANGUAGE: '', WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11', DBUS_SESSION_BUS_ADDRESS: 'disabled:' };
+        driver = await onPort(undefined, (port) => startServer('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { port, env }));
+        driver.process.stderr.setEncoding('utf8').on('data', (chunk) => (browserSaid += chunk));
     }
     await launch();
     return {
         get driverPid() {
-            return driver.pid;
+            return driver.process.pid;
         },
         async open({ viewport }) {
             if (exited()) await launch();
             const { sessionId } = await call('POST', '/session', {
                 capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: browserArgs } } },
             });
-            const [crashesBefore, saidBefore] = [crashes, browserSaid.length];
+            const saidBefore = browserSaid.length;
+            const crashed = () => browserSaid.slice(saidBefore).includes('WebProcess CRASHED');
             const session = (method, where, body) =>
                 call(method, `/session/${sessionId}${where}`, body).catch(async (error) => {
                     // The browser's line about its web process may come just after the driver's answer.
-                    for (let i = 0; !error.engineCrashed && crashes === crashesBefore && i < 20; ++i)
+                    for (let i = 0; !error.engineCrashed && !crashed() && i < 20; ++i)
                         await new Promise((resolve) => setTimeout(resolve, 50));
                     const after = await call('GET', `/session/${sessionId}/title`).then(() => 'still there', (e) => e.message);
                     const said = browserSaid.slice(saidBefore).trim();
                     throw Object.assign(new Error(`${error.message}; the session then: ${after}${said ? `; the browser said: ${said}` : ''}`),
-                        { engineCrashed: error.engineCrashed || crashes > crashesBefore || after.includes('page crash or hang') });
+                        { engineCrashed: error.engineCrashed || crashed() || after.includes('page crash or hang') });
                 });
             const evaluate = (fn, ...args) =>
                 session('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments)`, args });
@@ -165,8 +141,7 @@ export async function start(locale, settings = {}) {
             };
         },
         async close() {
-            driver.kill();
-            await stopped;
+            await driver.stop();
             await x.stop();
             fs.rmSync(locales, { recursive: true, force: true });
         },
