@@ -5,31 +5,15 @@
 // the module's edit rule.
 // Usage: node bench/WebPage.mjs SITE-DIR NATIVE-CLICK-NS [RUNS [NATIVE-EDIT-NS]]
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
 import { firstVisit, moved, total } from './first-visit.mjs';
+import { median, withFloor } from './floor-page.mjs';
 
 const [siteDir, nativeClickNs, runsText = '30', nativeEditNs] = process.argv.slice(2);
 const runs = Number(runsText);
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const mid = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
-// The floor: what any page costs, one label in a box of the window's size, no font of its own
-// and no module. It sits beside a copy of the site, so both come from one server.
-const served = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-bench-'));
-fs.cpSync(siteDir, served, { recursive: true });
-fs.writeFileSync(path.join(served, 'floor.html'), `<!doctype html>
-<html lang="nl"><head><meta charset="utf-8"><title>Floor</title></head>
-<body><div style="width:371px;height:353px;margin:8px auto;background:#EFEFEF"><span>Ringolo</span></div>
-<script src="floor.js"></script></body></html>
-`);
-// A script of its own: the server's policy allows no inline script.
-fs.writeFileSync(path.join(served, 'floor.js'), "requestAnimationFrame(() => performance.mark('ringolo-shown'));\n");
+// The floor: one label in a box of the window's size.
+const served = withFloor(siteDir, { body: '<div style="width:371px;height:353px;margin:8px auto;background:#EFEFEF"><span>Ringolo</span></div>' });
 
 const server = await serve(served);
 const browser = await launch();

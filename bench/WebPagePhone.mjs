@@ -4,28 +4,17 @@
 // Lighthouse's phone run: its performance score and largest contentful paint.
 // Usage: node bench/WebPagePhone.mjs SITE-DIR [RUNS]
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
+import { median, withFloor } from './floor-page.mjs';
 
 const [siteDir, runsText = '20'] = process.argv.slice(2);
 const runs = Number(runsText);
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const mid = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
-// The floor: one label on a phone's screen, no font of its own, no module.
-const served = fs.mkdtempSync(path.join(os.tmpdir(), 'ringolo-bench-phone-'));
-fs.cpSync(siteDir, served, { recursive: true });
-fs.writeFileSync(path.join(served, 'floor.html'), `<!doctype html>
-<html lang="nl"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1"><title>Floor</title></head>
-<body><div style="padding:16px;background:#EFEFEF"><span>Ringolo</span></div>
-<script src="floor.js"></script></body></html>
-`);
-fs.writeFileSync(path.join(served, 'floor.js'), "requestAnimationFrame(() => performance.mark('ringolo-shown'));\n");
+// The floor: one label on a phone's screen.
+const served = withFloor(siteDir, {
+    head: '<meta name="viewport" content="width=device-width, initial-scale=1">',
+    body: '<div style="padding:16px;background:#EFEFEF"><span>Ringolo</span></div>',
+});
 
 const server = await serve(served);
 const browser = await launch();
