@@ -6,21 +6,32 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { A, Host, kept, ringoloCaches, settle, visit, visitor, workerOnly } from './delivery.mjs';
 
-test('a worker-only release under a small quota leaves the running release whole', async (t) => {
+// Release A, visited once and open in a tab; `room`: what the origin may store beyond what it
+// holds now (DevTools' quota override, lifted by `unlimit`).
+async function runningA(t) {
     const host = await Host.open(t);
     const context = await visitor(t);
     host.deploy(A);
     assert.equal(await visit(context, host.url), 'A');
     const page = await context.context.newPage();
     await page.goto(host.url);
+    const cdp = await context.context.newCDPSession(page);
+    const origin = new URL(host.url).origin;
+    const limit = async (room) => {
+        const { usage } = await page.evaluate(() => navigator.storage.estimate());
+        await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + room });
+    };
+    const unlimit = () => cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    return { host, context, page, limit, unlimit };
+}
+
+test('a worker-only release under a small quota leaves the running release whole', async (t) => {
+    const { host, context, page, limit, unlimit } = await runningA(t);
     const running = await ringoloCaches(page);
     assert.deepEqual(Object.values(running), [kept(A).length]);
 
     // Room for a few kilobytes more than the origin holds now: never a second release.
-    const cdp = await context.context.newCDPSession(page);
-    const origin = new URL(host.url).origin;
-    const { usage } = await page.evaluate(() => navigator.storage.estimate());
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 16_384 });
+    await limit(16_384);
     host.deploy(workerOnly(), { only: ['sw.js'] });
     await settle(page);
     // However long the install takes on a busy machine: until it has ended, one way or the other.
@@ -37,7 +48,7 @@ test('a worker-only release under a small quota leaves the running release whole
     await host.start();
 
     // With room again the new worker arrives, and its release replaces the old.
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await unlimit();
     await page.reload();
     await settle(page);
     await visit(context, host.url);
@@ -48,20 +59,13 @@ test('a worker-only release under a small quota leaves the running release whole
 });
 
 test('a refill that finds no room leaves what the cache still holds', async (t) => {
-    const host = await Host.open(t);
-    const context = await visitor(t);
-    host.deploy(A);
-    assert.equal(await visit(context, host.url), 'A');
-    const page = await context.context.newPage();
-    await page.goto(host.url);
+    const { page, limit } = await runningA(t);
     // The module goes from the cache, and then there is no room to put it back.
     await page.evaluate(async () => {
         const cache = await caches.open((await caches.keys()).find((n) => n.startsWith('ringolo ')));
         await Promise.all((await cache.keys()).filter((r) => /\.wasm$/.test(r.url)).map((r) => cache.delete(r)));
     });
-    const cdp = await context.context.newCDPSession(page);
-    const { usage } = await page.evaluate(() => navigator.storage.estimate());
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(host.url).origin, quotaSize: usage });
+    await limit(0);
     await page.reload();
     await page.waitForSelector('html[data-shown]');
     await settle(page);

@@ -74,9 +74,8 @@ class Reader:
 
 
 def wait_for(what, probe, timeout=10.0):
-    """probe() until it answers something other than None; its last answer is in the message."""
+    """probe() until it answers something other than None."""
     deadline = time.monotonic() + timeout
-    last = None
     while time.monotonic() < deadline:
         found = probe()
         if found is not None:
