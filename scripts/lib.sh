@@ -108,8 +108,13 @@ ringolo_windows_packages=(
     fonts-wine
     msitools
     wixl
+    # The MSI's summary and File table mended after wixl, through libmsi from Python.
+    gir1.2-libmsi-1.0
+    python3-gi
     zip
     python3
+    # Real UTF-8 locales for the Windows tests (localedef), so Wine takes paths beyond ASCII.
+    locales
 )
 
 # Installs what is missing of the lists named (run, test, web, windows); with no name, of all.
