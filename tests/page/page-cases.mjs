@@ -442,9 +442,9 @@ export const cases = [
         },
     },
     {
-        // Where the build's comma is not the browser's separator, the page is shown once the
-        // module has written the texts again; elsewhere it need not wait for the module.
-        name: 'before the module: the page is shown only with its final texts',
+        // Where the build's comma is not the browser's separator, the page counts as shown once
+        // the module has written the texts again; elsewhere it need not wait for the module.
+        name: 'before the module: the page marks itself shown only with its final texts',
         held: true,
         async run(page, locale) {
             const shown = () => page.evaluate(() => 'shown' in document.documentElement.dataset);
