@@ -249,14 +249,21 @@ void printConversions(std::uint32_t seed, std::size_t count)
     for (std::size_t n = 0; n < count; ++n) {
         const std::u16string units = editUnits(random, 9);
         std::string offsets;
-        for (std::size_t p = 0; p <= units.size() + 1; ++p)
-            offsets += (p ? "," : "") + std::to_string(edit::utf8Offset(units, p));
+        // Appended piece by piece: GCC 12's -Wrestrict misreads "," + std::to_string(...) at -O3.
+        for (std::size_t p = 0; p <= units.size() + 1; ++p) {
+            if (p)
+                offsets += ',';
+            offsets += std::to_string(edit::utf8Offset(units, p));
+        }
         std::printf("{\"call\":\"utf8Of\",\"units\":%s,\"expect\":%s,\"offsets\":[%s]}\n",
                     hex16(units).c_str(), hex(edit::utf8Of(units)).c_str(), offsets.c_str());
         const std::string bytes = editText(random, 9);
         std::string positions;
-        for (std::size_t o = 0; o <= bytes.size() + 1; ++o)
-            positions += (o ? "," : "") + std::to_string(edit::utf16Offset(bytes, o));
+        for (std::size_t o = 0; o <= bytes.size() + 1; ++o) {
+            if (o)
+                positions += ',';
+            positions += std::to_string(edit::utf16Offset(bytes, o));
+        }
         std::printf("{\"call\":\"utf16Of\",\"bytes\":%s,\"expect\":%s,\"positions\":[%s]}\n",
                     hex(bytes).c_str(), hex16(edit::utf16Of(bytes)).c_str(), positions.c_str());
     }
