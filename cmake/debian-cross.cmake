@@ -32,5 +32,7 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ringolo_qemu} -L ${RINGOLO_SYSROOT}
     -E QT_PLUGIN_PATH=/usr/lib/${ringolo_triple}/qt6/plugins)
 
-# The .deb's architecture; dpkg on the build machine would name its own.
+# The .deb's architecture, which dpkg on the build machine would give as its own, and where
+# dpkg-shlibdeps finds the target's libraries: in the sysroot, whose DEBIAN/ holds their symbols.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ringolo_debian_arch})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${RINGOLO_SYSROOT}/usr/lib/${ringolo_triple})
