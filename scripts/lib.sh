@@ -180,10 +180,12 @@ ensure_sysroot() {
     [ "$(cat "$root/.packages" 2>/dev/null)" = "$wanted" ] && return 0
     rm -rf "$root"
     mkdir -p build/sysroot
+    # The merged-usr hook's dpkg talks; what mmdebstrap said is shown when it fails.
     mmdebstrap --quiet --variant=extract --architectures="$arch" --skip=cleanup/apt \
         --hook-dir=/usr/share/mmdebstrap/hooks/merged-usr \
         --include="$(IFS=,; echo "${ringolo_sysroot_packages[*]}")" \
-        bookworm "$root" "${ringolo_debian_sources[@]}" >/dev/null
+        bookworm "$root" "${ringolo_debian_sources[@]}" >"build/sysroot/$arch.log" 2>&1 ||
+        { cat "build/sysroot/$arch.log" >&2; return 1; }
     mkdir "$root/DEBIAN"
     for deb in "$root"/var/cache/apt/archives/*.deb; do
         dpkg-deb --info "$deb" symbols >>"$root/DEBIAN/symbols" 2>/dev/null || true
