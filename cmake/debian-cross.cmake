@@ -12,6 +12,9 @@ set(RINGOLO_SYSROOT "${CMAKE_CURRENT_LIST_DIR}/../build/sysroot/${ringolo_debian
     CACHE PATH "The target's Debian packages, extracted")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RINGOLO_SYSROOT)
 get_filename_component(RINGOLO_SYSROOT "${RINGOLO_SYSROOT}" ABSOLUTE)
+if(NOT EXISTS "${RINGOLO_SYSROOT}/.packages")
+    message(FATAL_ERROR "No sysroot in ${RINGOLO_SYSROOT}: scripts/sysroot ${ringolo_debian_arch} makes it")
+endif()
 set(CMAKE_SYSROOT "${RINGOLO_SYSROOT}")
 
 # The target's headers, libraries and CMake packages from the sysroot; the build's own programs
