@@ -1,6 +1,7 @@
 #include "calc/Calculation.h"
 #include "calc/Messages.h"
 #include "calc/ResistorSelection.h"
+#include "Localised.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ struct Locale {
     std::string separator;
     friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
 };
-
-std::string localised(const std::string& comma, const std::string& separator)
-{
-    std::string out;
-    for (char c : comma)
-        out += c == ',' ? separator : std::string(1, c);
-    return out;
-}
 
 class ResultsTable : public testing::TestWithParam<std::tuple<ResultRow, Locale>> {};
 

@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const ResistorResult& r = *outcome.result;
-    require(std::find(e12Mantissas.begin(), e12Mantissas.end(), r.e12Mantissa) !=
-                e12Mantissas.end(),
+    const auto e12 = seriesTable(Series::E12).hundredths;
+    require(r.e12Mantissa == 10 || std::any_of(e12.begin() + 1, e12.end(), [&](std::uint16_t h) {
+                return mantissaOf(h) == r.e12Mantissa;
+            }),
             "e12Mantissa is an E12 value");
     require(r.mantissa >= 1 && r.mantissa <= 10, "mantissa from 1 to 10");
     const double exactInUnit = r.mantissa * std::pow(10.0, r.decade);
