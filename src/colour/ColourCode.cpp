@@ -13,9 +13,9 @@ struct ToleranceRing {
     Ring ring;
 };
 
-const std::array<ToleranceRing, 5> toleranceRings{{
+constexpr std::array<ToleranceRing, 5> toleranceRings{{
     {5, {initialTolerance().ring, initialTolerance().stripe}},
-    {10, {toleranceAfterClick(palette::gold).ring, toleranceAfterClick(palette::gold).stripe}},
+    {10, {tenPercentTolerance().ring, tenPercentTolerance().stripe}},
     {2, {palette::red, std::nullopt}},
     {1, {palette::brown, std::nullopt}},
     {0.5, {palette::green, std::nullopt}},

@@ -14,6 +14,7 @@
 //
 // Usage: ringolo_parity_oracle CASES_FILE CORPUS_FOLDER
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
@@ -119,6 +120,90 @@ std::string clickRecord(std::string_view separator, const std::array<std::string
                 }) +
            ",\"red\":" + list(outcome.rowRed, [](bool red) { return red ? "true" : "false"; }) +
            ",\"message\":" + plainString(outcome.message) + ",\"result\":" + result + "}}";
+}
+
+std::string moreRow(const calc::MoreRow& row)
+{
+    std::string text = "{";
+    for (const auto& [name, value] : {std::pair{"value", std::string_view(row.value)},
+                                      {"unit", row.unit},
+                                      {"current", row.current},
+                                      {"power", row.power},
+                                      {"rating", row.rating},
+                                      {"currentLow", row.currentLow},
+                                      {"currentHigh", row.currentHigh},
+                                      {"code", row.codeWords}})
+        text += (text.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + plainString(value);
+    return text + ",\"rings\":" +
+           list(row.code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }) +
+           ",\"stripes\":" + list(row.code.shown(), [](const colour::Ring& r) {
+               return r.stripe ? colourText(*r.stripe) : std::string("null");
+           }) +
+           '}';
+}
+
+// The panel as the module answers it: the three texts go through the input check first, the
+// series by its name, the count by its box's text.
+std::string moreRecord(std::string_view separator, const std::array<std::string, 5>& texts,
+                       unsigned tolerance)
+{
+    const calc::InputCheck accepted = calc::checkInputs({texts[0], texts[1], texts[2]}, separator);
+    const std::optional<int> count = calc::ledCountFrom(texts[4]);
+    const std::optional<calc::Series> series = calc::seriesNamed(texts[3]);
+    if (!series)
+        fail("not a series in the cases: " + texts[3]);
+    calc::MoreAnswer more;
+    if (!accepted.inputInvalid && count)
+        more = calc::calculateMore(accepted.current(), accepted.ledVoltage(),
+                                   accepted.supplyVoltage(), *series, *count,
+                                   tolerance == 10 ? calc::CaptionTolerance::TenPercent
+                                                   : calc::CaptionTolerance::FivePercent,
+                                   separator);
+    std::string result = "null";
+    if (more.result)
+        result = "{\"exact\":" + plainString(more.result->exact) +
+                 ",\"unit\":" + plainString(more.result->exactUnit) +
+                 ",\"below\":" + moreRow(more.result->below) +
+                 ",\"above\":" + moreRow(more.result->above) + '}';
+    return "{\"call\":\"more\",\"separator\":" + hex(separator) + ",\"texts\":" + list(texts, hex) +
+           ",\"tolerance\":" + std::to_string(tolerance) + ",\"expect\":{\"ledCount\":" +
+           (count ? "true" : "false") + ",\"message\":" + plainString(more.message) +
+           ",\"result\":" + result + "}}";
+}
+
+// A number as a person types it: 1 to 5 digits, up to 3 of them after the separator.
+std::string typedNumber(std::mt19937& random, std::string_view separator)
+{
+    const unsigned digits = 1 + random() % 5, decimals = random() % 4;
+    std::string text = std::to_string(1 + random() % 9);
+    for (unsigned i = 1; i < digits; ++i)
+        text += static_cast<char>('0' + random() % 10);
+    if (decimals > 0 && decimals < text.size())
+        text.insert(text.size() - decimals, separator);
+    return text;
+}
+
+// `count` panels from `seed` over every series, LED count and tolerance, under each separator:
+// mostly accepted inputs, now and then a supply below the LEDs, a count the box refuses.
+void printMores(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    constexpr std::string_view refusedCounts[] = {"", "0", "00", "100", "1,"};
+    for (std::size_t n = 0; n < count; ++n) {
+        constexpr std::string_view separators[] = {",", ".", "\u066B"};
+        const std::string_view separator = separators[random() % std::size(separators)];
+        std::array<std::string, 5> texts{typedNumber(random, separator),
+                                         typedNumber(random, separator),
+                                         typedNumber(random, separator), "", ""};
+        // The supply above one LED, 10 to 100 times its voltage: most inputs are accepted.
+        if (random() % 8 != 0)
+            texts[2] = (random() % 2 ? "1" : "9") + texts[1];
+        texts[3] = calc::seriesTable(calc::everySeries[random() % std::size(calc::everySeries)]).name;
+        const unsigned leds = random() % 16 == 0 ? 99 : 1 + random() % (random() % 4 ? 4 : 20);
+        texts[4] = random() % 20 == 0 ? std::string(refusedCounts[random() % std::size(refusedCounts)])
+                                      : std::to_string(leds);
+        std::printf("%s\n", moreRecord(separator, texts, random() % 2 ? 10 : 5).c_str());
+    }
 }
 
 std::vector<std::string_view> fields(std::string_view line)
@@ -367,6 +452,8 @@ int main(int argc, char** argv)
                                     [](auto&&... a) { return editRecord8(a...); });
         else if (f[0] == "conversions" && f.size() == 3)
             printConversions(number(1), number(2));
+        else if (f[0] == "mores" && f.size() == 3)
+            printMores(number(1), number(2));
         else if (f[0] == "colours" && f.size() == 1)
             printColours();
         else
