@@ -56,7 +56,8 @@ class PanelTable : public testing::TestWithParam<std::tuple<PanelCase, Locale>> 
 
 TEST_P(PanelTable, AnswersEveryRow)
 {
-    const auto& [c, locale] = GetParam();
+    const PanelCase& c = std::get<0>(GetParam());
+    const Locale& locale = std::get<1>(GetParam());
     const auto local = [&](const std::string& text) { return localised(text, locale.separator); };
     const MoreAnswer answer = panelFor({local(c.typed[0]), local(c.typed[1]), local(c.typed[2])},
                                        c.series, c.leds, c.tolerance, locale.separator);
