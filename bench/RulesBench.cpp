@@ -25,6 +25,20 @@ constexpr std::array<std::string_view, 3> initialTexts{"20", "2,1", "12"};
 // another value: formatting 0, selecting for garbage.
 inline void hide(double& value) { asm volatile("" : "+m"(value) : : "memory"); }
 
+// The initial inputs as a click accepts them, hidden.
+struct Inputs {
+    double current = 20, led = 2.1, supply = 12;
+};
+
+Inputs hiddenInputs()
+{
+    Inputs in;
+    hide(in.current);
+    hide(in.led);
+    hide(in.supply);
+    return in;
+}
+
 void wholeClick(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -94,11 +108,8 @@ void selectOnly(benchmark::State& state)
 {
     bool selected = true;
     for (auto _ : state) {
-        double current = 20, led = 2.1, supply = 12;
-        hide(current);
-        hide(led);
-        hide(supply);
-        auto selection = ringolo::calc::selectResistor(current, led, supply, ",");
+        const Inputs in = hiddenInputs();
+        auto selection = ringolo::calc::selectResistor(in.current, in.led, in.supply, ",");
         benchmark::DoNotOptimize(selection);
         selected = selected && selection.result.has_value();
     }
@@ -116,11 +127,8 @@ void morePanel(benchmark::State& state)
     const int leds = state.range(0) ? 3 : 1;
     bool answered = true;
     for (auto _ : state) {
-        double current = 20, led = 2.1, supply = 12;
-        hide(current);
-        hide(led);
-        hide(supply);
-        auto answer = calculateMore(current, led, supply, series, leds,
+        const Inputs in = hiddenInputs();
+        auto answer = calculateMore(in.current, in.led, in.supply, series, leds,
                                     CaptionTolerance::FivePercent, ",");
         benchmark::DoNotOptimize(answer);
         answered = answered && answer.result.has_value();

@@ -1,5 +1,6 @@
 #include "calc/MorePanel.h"
 
+#include "calc/InputCheck.h"
 #include "calc/Messages.h"
 #include "calc/NumberText.h"
 #include "calc/ResistorSelection.h"
@@ -72,8 +73,10 @@ MoreAnswer calculateMore(double current, double ledVoltage, double supplyVoltage
                          std::string_view decimalSeparator)
 {
     MoreAnswer answer;
-    if (ledCount < fewestLeds || ledCount > mostLeds)
+    if (ledCount < fewestLeds || ledCount > mostLeds) {
+        answer.ledCountRefused = true;
         return answer;
+    }
     const double ledsVoltage = ledVoltage * ledCount;
     const double difference = supplyVoltage - ledsVoltage;
     ScaledResistance scaled;
@@ -100,6 +103,20 @@ MoreAnswer calculateMore(double current, double ledVoltage, double supplyVoltage
                  decimalSeparator))
         answer.result.reset();
     return answer;
+}
+
+MoreAnswer calculateMore(const std::array<std::string_view, 3>& acceptedTexts, Series series,
+                         std::string_view ledCountText, CaptionTolerance tolerance,
+                         std::string_view decimalSeparator)
+{
+    const std::optional<int> count = ledCountFrom(ledCountText);
+    if (!count)
+        return MoreAnswer{true, {}, std::nullopt};
+    const InputCheck accepted = checkInputs(acceptedTexts, decimalSeparator);
+    if (accepted.inputInvalid)
+        return MoreAnswer{};
+    return calculateMore(accepted.current(), accepted.ledVoltage(), accepted.supplyVoltage(),
+                         series, *count, tolerance, decimalSeparator);
 }
 
 } // namespace ringolo::calc

@@ -3,6 +3,7 @@
 #include "calc/ESeries.h"
 #include "colour/ColourCode.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,14 +41,21 @@ struct MoreResult {
 };
 
 struct MoreAnswer {
-    std::string_view message;          // the supply is too low for the LEDs; then no result
-    std::optional<MoreResult> result;  // neither set: the panel shows nothing
+    bool ledCountRefused = false;     // the count box's prompt in red
+    std::string_view message;         // the supply is too low for the LEDs; then no result
+    std::optional<MoreResult> result; // neither set: the panel shows nothing
 };
 
-// `current`, `ledVoltage` and `supplyVoltage` as a "Bereken" accepted them; `ledCount` 1 to 99
-// (any other gives the empty answer).
+// `current`, `ledVoltage` and `supplyVoltage` as a "Bereken" accepted them; `ledCount` 1 to 99,
+// any other is refused.
 MoreAnswer calculateMore(double current, double ledVoltage, double supplyVoltage, Series series,
                          int ledCount, CaptionTolerance tolerance,
+                         std::string_view decimalSeparator);
+
+// The same from the three box texts of the last accepted "Bereken" and the count box's text,
+// as the page holds them: texts the input check refuses give no result.
+MoreAnswer calculateMore(const std::array<std::string_view, 3>& acceptedTexts, Series series,
+                         std::string_view ledCountText, CaptionTolerance tolerance,
                          std::string_view decimalSeparator);
 
 } // namespace ringolo::calc

@@ -222,21 +222,15 @@ std::size_t ringolo_more(std::size_t currentLength, std::size_t ledLength, std::
     if (tolerancePercent != 5 && tolerancePercent != 10)
         return refusal("not a tolerance of the caption: 5 or 10");
 
-    const calc::InputCheck accepted = calc::checkInputs({(*texts)[0], (*texts)[1], (*texts)[2]},
-                                                        decimalSeparator);
-    const std::optional<int> count = calc::ledCountFrom((*texts)[4]);
-    const calc::MoreAnswer more =
-        accepted.inputInvalid || !count
-            ? calc::MoreAnswer{}
-            : calc::calculateMore(accepted.current(), accepted.ledVoltage(),
-                                  accepted.supplyVoltage(), *series, *count,
-                                  tolerancePercent == 10 ? calc::CaptionTolerance::TenPercent
-                                                         : calc::CaptionTolerance::FivePercent,
-                                  decimalSeparator);
+    const calc::MoreAnswer more = calc::calculateMore(
+        {(*texts)[0], (*texts)[1], (*texts)[2]}, *series, (*texts)[4],
+        tolerancePercent == 10 ? calc::CaptionTolerance::TenPercent
+                               : calc::CaptionTolerance::FivePercent,
+        decimalSeparator);
 
     output.clear();
     output += "{\"ledCount\":";
-    appendJsonBool(output, count.has_value());
+    appendJsonBool(output, !more.ledCountRefused);
     output += ",\"message\":";
     appendJsonString(output, more.message);
     output += ",\"result\":";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 // A table's text written with a decimal comma, under another separator.
@@ -10,3 +11,10 @@ inline std::string localised(const std::string& comma, const std::string& separa
         out += c == ',' ? separator : std::string(1, c);
     return out;
 }
+
+// A decimal separator a table runs under, named for the test's name.
+struct Locale {
+    const char* name;
+    std::string separator;
+    friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
+};

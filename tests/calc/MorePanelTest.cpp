@@ -46,12 +46,6 @@ struct PanelCase {
     friend void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 };
 
-struct Locale {
-    const char* name;
-    std::string separator;
-    friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
-};
-
 class PanelTable : public testing::TestWithParam<std::tuple<PanelCase, Locale>> {};
 
 TEST_P(PanelTable, AnswersEveryRow)
@@ -170,13 +164,38 @@ TEST(MorePanel, SaysSoWhenTheSupplyIsTooLowForTheLeds)
     EXPECT_EQ(panelFor({"20", "2", "12"}, Series::E24, 5, five, ",").result->exact, "100");
 }
 
-TEST(MorePanel, AnswersNothingForACountItDoesNotTake)
+TEST(MorePanel, RefusesACountItDoesNotTake)
 {
     for (const int leds : {0, -1, 100}) {
         const MoreAnswer answer = calculateMore(20, 2.1, 12, Series::E12, leds, five, ",");
+        EXPECT_TRUE(answer.ledCountRefused) << leds;
         EXPECT_TRUE(answer.message.empty()) << leds;
         EXPECT_FALSE(answer.result.has_value()) << leds;
     }
+}
+
+// From the texts, as the page holds them: the count box's text, and inputs a "Bereken" refuses.
+TEST(MorePanel, FromTextsAnswersAsFromTheAcceptedValues)
+{
+    const MoreAnswer refusedCount = calculateMore({"20", "2,1", "12"}, Series::E12, "0", five, ",");
+    EXPECT_TRUE(refusedCount.ledCountRefused);
+    EXPECT_FALSE(refusedCount.result.has_value());
+    for (const auto& texts : {std::array<std::string_view, 3>{"0", "2,1", "12"},
+                              std::array<std::string_view, 3>{"20", "12", "12"},
+                              std::array<std::string_view, 3>{"20", "2.1", "12"}}) {
+        const MoreAnswer refused = calculateMore(texts, Series::E12, "1", five, ",");
+        EXPECT_FALSE(refused.ledCountRefused);
+        EXPECT_TRUE(refused.message.empty());
+        EXPECT_FALSE(refused.result.has_value()) << texts[0] << " " << texts[1];
+    }
+    // "20,0009" is taken as the click takes it: 20.
+    const MoreAnswer fromTexts = calculateMore({"20,0009", "2", "12"}, Series::E96, "03", ten, ",");
+    const MoreAnswer fromValues = calculateMore(20, 2, 12, Series::E96, 3, ten, ",");
+    ASSERT_TRUE(fromTexts.result.has_value());
+    EXPECT_EQ(textsOf(fromTexts.result->below), textsOf(fromValues.result->below));
+    EXPECT_EQ(textsOf(fromTexts.result->above), textsOf(fromValues.result->above));
+    EXPECT_EQ(calculateMore({"20", "2", "12"}, Series::E12, "6", five, ",").message,
+              supplyTooLowMessage);
 }
 
 TEST(MorePanel, DrawsTheRingsItNames)

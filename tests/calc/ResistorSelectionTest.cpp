@@ -24,12 +24,6 @@ struct ResultRow {
     }
 };
 
-struct Locale {
-    const char* name;
-    std::string separator;
-    friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
-};
-
 class ResultsTable : public testing::TestWithParam<std::tuple<ResultRow, Locale>> {};
 
 // A whole click, so the results are checked from the typed text to the written text.

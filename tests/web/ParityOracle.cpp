@@ -142,23 +142,18 @@ std::string moreRow(const calc::MoreRow& row)
            '}';
 }
 
-// The panel as the module answers it: the three texts go through the input check first, the
-// series by its name, the count by its box's text.
+// The panel as the module answers it: from the texts, the series by its name.
 std::string moreRecord(std::string_view separator, const std::array<std::string, 5>& texts,
                        unsigned tolerance)
 {
-    const calc::InputCheck accepted = calc::checkInputs({texts[0], texts[1], texts[2]}, separator);
-    const std::optional<int> count = calc::ledCountFrom(texts[4]);
     const std::optional<calc::Series> series = calc::seriesNamed(texts[3]);
     if (!series)
         fail("not a series in the cases: " + texts[3]);
-    calc::MoreAnswer more;
-    if (!accepted.inputInvalid && count)
-        more = calc::calculateMore(accepted.current(), accepted.ledVoltage(),
-                                   accepted.supplyVoltage(), *series, *count,
-                                   tolerance == 10 ? calc::CaptionTolerance::TenPercent
-                                                   : calc::CaptionTolerance::FivePercent,
-                                   separator);
+    const calc::MoreAnswer more =
+        calc::calculateMore({texts[0], texts[1], texts[2]}, *series, texts[4],
+                            tolerance == 10 ? calc::CaptionTolerance::TenPercent
+                                            : calc::CaptionTolerance::FivePercent,
+                            separator);
     std::string result = "null";
     if (more.result)
         result = "{\"exact\":" + plainString(more.result->exact) +
@@ -167,7 +162,7 @@ std::string moreRecord(std::string_view separator, const std::array<std::string,
                  ",\"above\":" + moreRow(more.result->above) + '}';
     return "{\"call\":\"more\",\"separator\":" + hex(separator) + ",\"texts\":" + list(texts, hex) +
            ",\"tolerance\":" + std::to_string(tolerance) + ",\"expect\":{\"ledCount\":" +
-           (count ? "true" : "false") + ",\"message\":" + plainString(more.message) +
+           (more.ledCountRefused ? "false" : "true") + ",\"message\":" + plainString(more.message) +
            ",\"result\":" + result + "}}";
 }
 
