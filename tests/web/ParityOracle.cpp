@@ -16,6 +16,7 @@
 #include "calc/Calculation.h"
 #include "calc/MorePanel.h"
 #include "calc/NumberText.h"
+#include "colour/ColourCode.h"
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
@@ -360,6 +361,22 @@ void printColours()
                         colourText(rings.ringTwo).c_str());
         }
     }
+    // Any value's code: digits of two and three rings and past them, multipliers past both ends,
+    // every tolerance ring and others, ring counts the five places cannot hold.
+    for (const int rings : {1, 2, 3, 4})
+        for (const int digits : {-1, 0, 10, 12, 56, 99, 100, 294, 909, 999, 1000})
+            for (int exponent = -5; exponent <= 8; ++exponent)
+                for (const double tolerance : {5.0, 10.0, 2.0, 1.0, 0.5, 0.0, 20.0}) {
+                    const colour::ColourCode code =
+                        colour::colourCodeFor(digits, rings, exponent, tolerance);
+                    std::printf("colourCodeFor %d %d %d %g %s %s %s\n", digits, rings, exponent,
+                                tolerance,
+                                list(code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }).c_str(),
+                                list(code.shown(), [](const colour::Ring& r) {
+                                    return r.stripe ? colourText(*r.stripe) : std::string("null");
+                                }).c_str(),
+                                colour::describeCode(code).c_str());
+                }
     namespace p = colour::palette;
     const colour::Colour colours[] = {p::black, p::brown, p::red,  p::orange, p::yellow, p::green,
                                       p::blue,  p::violet, p::grey, p::white, p::gold, p::silver,
