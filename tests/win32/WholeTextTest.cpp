@@ -216,6 +216,28 @@ TEST_P(WholeText, CaptionsHoldTheirGlyphs)
         }
 }
 
+TEST_P(WholeText, CaptionsCoverNoBoxOrButton)
+{
+    // A caption is behind the boxes and the button in the description, but a child window's
+    // place in Windows' Z order is its place on the Tab path: grown to hold its glyphs, a
+    // caption must still leave every click on a box or the button to it.
+    std::vector<HWND> front = controlsOf(L"Edit");
+    for (HWND button : controlsOf(L"Button"))
+        front.push_back(button);
+    for (HWND caption : controlsOf(L"Static")) {
+        RECT c;
+        GetWindowRect(caption, &c);
+        for (HWND f : front) {
+            RECT r, overlap;
+            GetWindowRect(f, &r);
+            EXPECT_FALSE(IntersectRect(&overlap, &c, &r))
+                << nameOf(caption) << " covers " << nameOf(f) << " from " << overlap.left - r.left
+                << "," << overlap.top - r.top << " to " << overlap.right - r.left << ","
+                << overlap.bottom - r.top;
+        }
+    }
+}
+
 TEST_P(WholeText, FocusMarkGoesAroundTheCaption)
 {
     const auto& all = controls::mainWindow().controls;
