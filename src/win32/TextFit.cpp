@@ -52,7 +52,7 @@ SIZE captionSize(HWND caption, HFONT font, std::wstring_view text)
         !GetOutlineTextMetricsW(measure.dc(), sizeof outline, &outline))
         return size;
     size.cy = std::max(size.cy, metrics.tmAscent - outline.otmrcFontBox.bottom);
-    if (!text.empty() && !IS_SURROGATE_PAIR(text.back(), text.back())) {
+    if (!text.empty() && !IS_LOW_SURROGATE(text.back())) { // one UTF-16 unit: no pair
         ABC last{};
         const auto c = static_cast<UINT>(text.back());
         if (GetCharABCWidthsW(measure.dc(), c, c, &last) && last.abcC < 0)
