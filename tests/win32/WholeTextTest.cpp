@@ -102,7 +102,7 @@ private:
 };
 
 // The caption drawn as its STATIC draws it, from the client area's corner, but with room to
-// spare below and to the right: where its glyphs really reach.
+// spare all round: where its glyphs really reach, in the client area's coordinates.
 RECT inkOf(HWND caption, HFONT font)
 {
     RECT client;
@@ -111,15 +111,18 @@ RECT inkOf(HWND caption, HFONT font)
     const UINT format = DT_LEFT | DT_EXPANDTABS | DT_NOCLIP |
                         ((style & SS_TYPEMASK) == SS_LEFT ? DT_WORDBREAK : 0) |
                         (style & SS_NOPREFIX ? DT_NOPREFIX : 0);
-    const Picture picture(client.right + 64, client.bottom + 64);
+    constexpr int room = 32; // on every side
+    const Picture picture(client.right + 2 * room, client.bottom + 2 * room);
     const HGDIOBJ old = SelectObject(picture.dc(), font);
     SetBkMode(picture.dc(), TRANSPARENT);
     SetTextColor(picture.dc(), RGB(0, 0, 0));
     const std::wstring text = textOf(caption);
-    RECT at{0, 0, client.right, client.bottom};
+    RECT at{room, room, room + client.right, room + client.bottom};
     DrawTextW(picture.dc(), text.c_str(), static_cast<int>(text.size()), &at, format);
     SelectObject(picture.dc(), old);
-    return picture.ink();
+    RECT ink = picture.ink();
+    OffsetRect(&ink, -room, -room);
+    return ink;
 }
 
 // The same font without smoothing: hinted for black and white, as with font smoothing off,
@@ -194,6 +197,7 @@ void expectGlyphsInside(HWND caption)
         // own size: only the rows are compared.)
         if (f == font) {
             EXPECT_GE(ink.left, 0);
+            EXPECT_GE(ink.top, 0);
             EXPECT_LE(ink.right, client.right) << "client " << client.right << " wide";
         }
         EXPECT_LT(ink.bottom, client.bottom) << "client " << client.bottom << " high";
