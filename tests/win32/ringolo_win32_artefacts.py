@@ -116,9 +116,8 @@ def zip_entries():
         entries = archive.infolist()
     check("entries in order", [e.filename for e in entries],
           [f"{folder}/", f"{folder}/ringolo.exe", f"{folder}/LICENCE.txt", f"{folder}/README.txt"])
-    # DOS times count seconds in twos.
-    stamp = list(time.gmtime(EPOCH)[:6])
-    stamp[5] -= stamp[5] % 2
+    # DOS times count seconds in twos; zip rounds an odd one up.
+    stamp = list(time.gmtime(EPOCH + EPOCH % 2)[:6])
     for e in entries:
         check(f"{e.filename}: time (SOURCE_DATE_EPOCH, UTC)", list(e.date_time), stamp)
         check(f"{e.filename}: mode", oct(e.external_attr >> 16),
