@@ -1,8 +1,9 @@
-// The native side of the web parity test. Reads the table cases and the kept fuzz corpus and
-// prints, one JSON line per case, the request for the module and the answer the native rules
-// give: {"call":..., request fields..., "expect":...}. Texts in requests are hex bytes, so any
-// byte of the corpus travels unchanged, and an edit's texts hex UTF-16 units, four digits each,
-// as the page's DOM holds them; numbers to format travel as their IEEE bits.
+// The native side of the web parity test. Reads the table cases (generated edits and clicks
+// among them) and the kept fuzz corpus and prints, one JSON line per case, the request for the
+// module and the answer the native rules give: {"call":..., request fields..., "expect":...}.
+// Texts in requests are hex bytes, so any byte of the corpus travels unchanged, and an edit's
+// texts hex UTF-16 units, four digits each, as the page's DOM holds them; numbers to format
+// travel as their IEEE bits.
 //
 // scripts/mutate also compares its whole output, mutant against original, with lines the
 // module never sees: edits in UTF-8 ("edits8"), the UTF-16 translation's functions one by one
@@ -14,7 +15,9 @@
 //
 // Usage: ringolo_parity_oracle CASES_FILE CORPUS_FOLDER
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
+#include "colour/ColourCode.h"
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
@@ -249,14 +252,21 @@ void printConversions(std::uint32_t seed, std::size_t count)
     for (std::size_t n = 0; n < count; ++n) {
         const std::u16string units = editUnits(random, 9);
         std::string offsets;
-        for (std::size_t p = 0; p <= units.size() + 1; ++p)
-            offsets += (p ? "," : "") + std::to_string(edit::utf8Offset(units, p));
+        // Appended piece by piece: GCC 12's -Wrestrict misreads "," + std::to_string(...) at -O3.
+        for (std::size_t p = 0; p <= units.size() + 1; ++p) {
+            if (p)
+                offsets += ',';
+            offsets += std::to_string(edit::utf8Offset(units, p));
+        }
         std::printf("{\"call\":\"utf8Of\",\"units\":%s,\"expect\":%s,\"offsets\":[%s]}\n",
                     hex16(units).c_str(), hex(edit::utf8Of(units)).c_str(), offsets.c_str());
         const std::string bytes = editText(random, 9);
         std::string positions;
-        for (std::size_t o = 0; o <= bytes.size() + 1; ++o)
-            positions += (o ? "," : "") + std::to_string(edit::utf16Offset(bytes, o));
+        for (std::size_t o = 0; o <= bytes.size() + 1; ++o) {
+            if (o)
+                positions += ',';
+            positions += std::to_string(edit::utf16Offset(bytes, o));
+        }
         std::printf("{\"call\":\"utf16Of\",\"bytes\":%s,\"expect\":%s,\"positions\":[%s]}\n",
                     hex(bytes).c_str(), hex16(edit::utf16Of(bytes)).c_str(), positions.c_str());
     }
@@ -280,6 +290,22 @@ void printColours()
                         colourText(rings.ringTwo).c_str());
         }
     }
+    // Any value's code: digits of two and three rings and past them, multipliers past both ends,
+    // every tolerance ring and others, ring counts the five places cannot hold.
+    for (const int rings : {1, 2, 3, 4})
+        for (const int digits : {-1, 0, 10, 12, 56, 99, 100, 294, 909, 999, 1000})
+            for (int exponent = -5; exponent <= 8; ++exponent)
+                for (const double tolerance : {5.0, 10.0, 2.0, 1.0, 0.5, 0.0, 20.0}) {
+                    const colour::ColourCode code =
+                        colour::colourCodeFor(digits, rings, exponent, tolerance);
+                    std::printf("colourCodeFor %d %d %d %g %s %s %s\n", digits, rings, exponent,
+                                tolerance,
+                                list(code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }).c_str(),
+                                list(code.shown(), [](const colour::Ring& r) {
+                                    return r.stripe ? colourText(*r.stripe) : std::string("null");
+                                }).c_str(),
+                                colour::describeCode(code).c_str());
+                }
     namespace p = colour::palette;
     const colour::Colour colours[] = {p::black, p::brown, p::red,  p::orange, p::yellow, p::green,
                                       p::blue,  p::violet, p::grey, p::white, p::gold, p::silver,
@@ -295,6 +321,105 @@ void printColours()
             for (const colour::Colour c : colours)
                 std::printf("describeRings %s\n",
                             colour::describeRings(a, b, c, colours[(a.rgb ^ b.rgb ^ c.rgb) % std::size(colours)]).c_str());
+}
+
+// A number as a person types it: up to WHOLE before the separator, up to four decimals, now and
+// then an exponent.
+std::string typedNumber(std::mt19937& random, std::uint32_t whole, std::string_view separator)
+{
+    std::string text = std::to_string(random() % whole);
+    if (const std::uint32_t decimals = random() % 5) {
+        text += separator;
+        for (std::uint32_t d = 0; d < decimals; ++d)
+            text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 16 == 0) {
+        text += 'E';
+        text += std::to_string(static_cast<int>(random() % 7) - 3);
+    }
+    return text;
+}
+
+// Generated clicks under either separator: currents to 1 A, LED voltages to 5 V, supplies to
+// 30 V, so most calculate and some are refused.
+void printClicks(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string_view separator = random() % 2 ? "," : ".";
+        const std::string current = typedNumber(random, 1000, separator);
+        const std::string led = typedNumber(random, 5, separator);
+        const std::string supply = typedNumber(random, 30, separator);
+        std::printf("%s\n", clickRecord(separator, {current, led, supply}).c_str());
+    }
+}
+
+std::string moreRow(const calc::MoreRow& row)
+{
+    std::string text = "{";
+    for (const auto& [name, value] : {std::pair{"value", std::string_view(row.value)},
+                                      {"unit", row.unit},
+                                      {"current", row.current},
+                                      {"power", row.power},
+                                      {"rating", row.rating},
+                                      {"currentLow", row.currentLow},
+                                      {"currentHigh", row.currentHigh},
+                                      {"code", row.codeWords}})
+        text += (text.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + plainString(value);
+    return text + ",\"rings\":" +
+           list(row.code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }) +
+           ",\"stripes\":" + list(row.code.shown(), [](const colour::Ring& r) {
+               return r.stripe ? colourText(*r.stripe) : std::string("null");
+           }) +
+           '}';
+}
+
+// The panel as the module answers it: from the texts, the series by its name.
+std::string moreRecord(std::string_view separator, const std::array<std::string, 5>& texts,
+                       unsigned tolerance)
+{
+    const std::optional<calc::Series> series = calc::seriesNamed(texts[3]);
+    if (!series)
+        fail("not a series in the cases: " + texts[3]);
+    const calc::MoreAnswer more =
+        calc::calculateMore({texts[0], texts[1], texts[2]}, *series, texts[4],
+                            tolerance == 10 ? calc::CaptionTolerance::TenPercent
+                                            : calc::CaptionTolerance::FivePercent,
+                            separator);
+    std::string result = "null";
+    if (more.result)
+        result = "{\"exact\":" + plainString(more.result->exact) +
+                 ",\"unit\":" + plainString(more.result->exactUnit) +
+                 ",\"below\":" + moreRow(more.result->below) +
+                 ",\"above\":" + moreRow(more.result->above) + '}';
+    return "{\"call\":\"more\",\"separator\":" + hex(separator) + ",\"texts\":" + list(texts, hex) +
+           ",\"tolerance\":" + std::to_string(tolerance) + ",\"expect\":{\"ledCount\":" +
+           (more.ledCountRefused ? "false" : "true") + ",\"message\":" + plainString(more.message) +
+           ",\"result\":" + result + "}}";
+}
+
+// `count` panels from `seed` over every series, LED count and tolerance, under each separator:
+// mostly accepted inputs, now and then a supply below the LEDs, a count the box refuses.
+void printMores(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    constexpr std::string_view refusedCounts[] = {"", "0", "00", "100", "1,"};
+    for (std::size_t n = 0; n < count; ++n) {
+        constexpr std::string_view separators[] = {",", ".", "\u066B"};
+        const std::string_view separator = separators[random() % std::size(separators)];
+        std::array<std::string, 5> texts{typedNumber(random, 1000, separator),
+                                         typedNumber(random, 5, separator),
+                                         typedNumber(random, 30, separator), "", ""};
+        // Mostly a supply above one LED, a digit put before its whole part: most inputs are
+        // accepted.
+        if (random() % 8 != 0)
+            texts[2] = (random() % 2 ? "1" : "9") + texts[1];
+        texts[3] = calc::seriesTable(calc::everySeries[random() % std::size(calc::everySeries)]).name;
+        const unsigned leds = random() % 16 == 0 ? 99 : 1 + random() % (random() % 4 ? 4 : 20);
+        texts[4] = random() % 20 == 0 ? std::string(refusedCounts[random() % std::size(refusedCounts)])
+                                      : std::to_string(leds);
+        std::printf("%s\n", moreRecord(separator, texts, random() % 2 ? 10 : 5).c_str());
+    }
 }
 
 // One line of the cases file: the call's name, then its arguments, separated by tabs.
@@ -365,8 +490,12 @@ int main(int argc, char** argv)
         else if (f[0] == "edits8" && f.size() == 3)
             printEdits<std::string>(number(1), number(2), editText,
                                     [](auto&&... a) { return editRecord8(a...); });
+        else if (f[0] == "clicks" && f.size() == 3)
+            printClicks(number(1), number(2));
         else if (f[0] == "conversions" && f.size() == 3)
             printConversions(number(1), number(2));
+        else if (f[0] == "mores" && f.size() == 3)
+            printMores(number(1), number(2));
         else if (f[0] == "colours" && f.size() == 1)
             printColours();
         else
