@@ -1,0 +1,23 @@
+# Run by cpack after it has written the .deb (CPACK_POST_BUILD_SCRIPTS): packs the same tree
+# again with dpkg-deb, so that one commit gives the same bytes whoever builds it, wherever and
+# under whichever umask. CPack takes the folders' and its own members' modes from the umask
+# (0700 and 0600 under umask 0077) and stamps the members with the time of packing; dpkg-deb
+# sorts the entries, clamps their times to SOURCE_DATE_EPOCH, dates the ar members with it and
+# writes them 0644 owned by root.
+
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+    if(NOT deb MATCHES "\\.deb$")
+        continue()
+    endif()
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/reproducible)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    # The modes a package's files should have: folders and programs 0755, the rest 0644.
+    execute_process(COMMAND chmod -R u=rwX,go=rX ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    # gzip as CPack writes it: the same bytes from every zlib of one release, however many cores.
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CPACK_RINGOLO_SOURCE_DATE_EPOCH}
+                dpkg-deb --root-owner-group -Zgzip -z9 --build ${tree} ${deb}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+endforeach()
