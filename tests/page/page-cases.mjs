@@ -605,6 +605,8 @@ export const cases = [
         name: 'the cursor starts at the end of the current box',
         async run(page) {
             await page.typeText('5');
+            // A comma language shows the page before its module, and an edit made then waits for it.
+            await page.waitFor(() => document.getElementById('Text1').value !== '20');
             assert.equal(await page.value('Text1'), '205');
         },
     },
