@@ -15,6 +15,17 @@ else()
                         RESULT_VARIABLE epoch_status
                         OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
+    # Configured again when HEAD moves (a commit, a checkout), so a tree's artefacts carry the
+    # time of the commit it builds.
+    if(epoch_status EQUAL 0)
+        execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute
+                                --git-path logs/HEAD
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(EXISTS "${head_log}")
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${head_log}")
+        endif()
+    endif()
     if(NOT epoch_status EQUAL 0)
         set(RINGOLO_SOURCE_DATE_EPOCH 315532800)
         message(STATUS "No SOURCE_DATE_EPOCH and no git commit: artefacts dated 1980-01-01")
