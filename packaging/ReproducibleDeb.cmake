@@ -2,8 +2,8 @@
 # again with dpkg-deb, so that one commit gives the same bytes whoever builds it, wherever and
 # under whichever umask. CPack takes the folders' and its own members' modes from the umask
 # (0700 and 0600 under umask 0077) and stamps the members with the time of packing; dpkg-deb
-# sorts the entries, clamps their times to SOURCE_DATE_EPOCH, dates the ar members with it and
-# writes them 0644 owned by root.
+# sorts the entries, dates the ar members with SOURCE_DATE_EPOCH and writes them 0644 owned
+# by root; the tree's modes and times are set here.
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     if(NOT deb MATCHES "\\.deb$")
@@ -35,6 +35,11 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     file(WRITE ${tree}/DEBIAN/control "${control}")
     # The modes a package's files should have: folders and programs 0755, the rest 0644.
     execute_process(COMMAND chmod -R u=rwX,go=rX ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    # Every entry dated SOURCE_DATE_EPOCH: dpkg-deb only clamps later times to it, and a source
+    # file's time is when it was checked out, which an older checkout has earlier.
+    execute_process(COMMAND find ${tree} -exec touch --no-dereference
+                            --date=@${CPACK_RINGOLO_SOURCE_DATE_EPOCH} {} +
+                    COMMAND_ERROR_IS_FATAL ANY)
     # gzip as CPack writes it: the same bytes from every zlib of one release, however many cores.
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CPACK_RINGOLO_SOURCE_DATE_EPOCH}
