@@ -573,8 +573,9 @@ export const cases = [
                 // A label's box may reach past the window, as on the desktop; its text may not.
                 const extent = (e) => {
                     if (!e.matches('.label')) return e.getBoundingClientRect();
+                    // Its text's own lines, not the boxes around them.
                     const range = document.createRange();
-                    range.selectNodeContents(e);
+                    range.selectNodeContents(document.createTreeWalker(e, NodeFilter.SHOW_TEXT).nextNode());
                     return range.getBoundingClientRect();
                 };
                 const outside = [...document.querySelectorAll('#Form1 > :not([hidden])')]

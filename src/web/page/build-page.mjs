@@ -69,6 +69,10 @@ const title = window.controls
 
 // ---- HTML ---------------------------------------------------------------------------------
 
+// Each caption in a box of its own that follows the text's own size, which page.js watches:
+// the control's box is the window's and keeps its size whatever the text does.
+const caption = (c) => `<span class="text">${escape(c.caption)}</span>`;
+
 function element(c) {
     const classes = [c.kind];
     if (c.ownSize) classes.push('own-size');
@@ -77,10 +81,10 @@ function element(c) {
     switch (c.kind) {
         case 'label': {
             if (c.clickable)
-                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
+                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${caption(c)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
             const tag = box ? 'label' : c === title ? 'h1' : 'span';
-            return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
+            return `<${tag}${attributes({ ...common, for: box?.name })}>${caption(c)}</${tag}>`;
         }
         case 'textbox':
             return `<input${attributes({
@@ -101,7 +105,7 @@ function element(c) {
                 'aria-describedby': c.describedBy,
             })}>`;
         case 'button':
-            return `<button${attributes({ ...common, type: 'button' })}>${escape(c.caption)}</button>`;
+            return `<button${attributes({ ...common, type: 'button' })}>${caption(c)}</button>`;
         case 'shape':
             return `<div${attributes({
                 ...common,

@@ -98,12 +98,18 @@ export function flowingRules(window, rows) {
             'box-sizing: border-box; overflow: visible; box-shadow: none; container-type: inline-size;',
             `font-size: ${minText}; line-height: 1.25;`,
         ].join(' ')],
-        ['#Form1 > *', 'position: relative; left: auto; top: auto;'],
+        // Each text's line height from its own size, not the window's lines in pixels.
+        ['#Form1 > *', 'position: relative; left: auto; top: auto; line-height: inherit;'],
         ['#Form1 > .label', 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
         ['#Form1 > .textbox', `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
         ['#Form1 > .button', `height: auto; min-height: ${target}; padding: 4px 16px; width: 100%;`],
         ['#Form1 > button.label', `min-height: ${target}; min-width: ${target}; align-items: center; justify-self: start; --past-right: 0; --past-bottom: 0;`],
-        ['#Message', `font-size: ${minText}; max-height: calc(100dvh - 32px); overflow: auto; overflow-wrap: anywhere; line-height: 1.25;`],
+        // Within the narrowest screen, its OK too: the window's minimum width yields to the screen's.
+        ['#Message', [
+            `font-size: ${minText}; line-height: 1.25;`,
+            'box-sizing: border-box; min-width: min(200px, 100% - 16px); max-width: calc(100% - 16px);',
+            'max-height: calc(100dvh - 32px); overflow: auto; overflow-wrap: anywhere;',
+        ].join(' ')],
         ['#MessageOk', `min-height: ${target}; min-width: 6em; height: auto;`],
         ['.line line', 'shape-rendering: geometricPrecision;'],
     ];

@@ -35,6 +35,8 @@
     const toleranceStripe = $('Shape9');
     const toleranceCaption = $('Label5');
     const message = $('Message');
+    // A caption's text: the build put it in a box of its own (.text) that follows its size.
+    const textOf = (control) => control.querySelector('.text');
 
     // The build wrote the initial texts through formatNumber with a decimal comma; once the
     // module is there it writes them with the browser's separator, where nobody typed yet.
@@ -141,7 +143,7 @@
             return;
         }
         const result = outcome.result;
-        for (const unit of resultUnits) if (unit.textContent !== result.unit) unit.textContent = result.unit;
+        for (const unit of resultUnits) if (unit.textContent !== result.unit) textOf(unit).textContent = result.unit;
         result.rings.forEach((colour, i) => setFill(rings[i], colour));
         if (result.stripe !== null) setFill(multiplierStripe, result.stripe);
         multiplierStripe.hidden = result.stripe === null;
@@ -153,7 +155,7 @@
         const look = ringolo.tolerance(fillOf(rings[3]));
         setFill(rings[3], look.ring);
         setFill(toleranceStripe, look.stripe);
-        toleranceCaption.textContent = look.caption;
+        textOf(toleranceCaption).textContent = look.caption;
         describePicture(ringolo);
     }
 
@@ -287,7 +289,8 @@
         const texts = [];
         for (const element of form.querySelectorAll(':scope > :is(.label, .button):not([hidden])')) {
             const range = document.createRange();
-            range.selectNodeContents(element);
+            // The text's own lines, not the box the build put it in.
+            range.selectNodeContents(textOf(element));
             const box = element.getBoundingClientRect();
             for (const r of range.getClientRects()) {
                 if (!inside(r, formBox) || (!element.matches('.own-size') && !inside(r, box))) return true;
@@ -305,12 +308,25 @@
         const [x, y] = [scrollX, scrollY];
         root.classList.remove('flowing');
         // The screen's own size already decides for the flowing layout.
-        if (getComputedStyle(form).display !== 'grid')
+        if (getComputedStyle(form).display !== 'grid') {
             root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+        }
         if (scrollX !== x || scrollY !== y) scrollTo(x, y);
     }
-    // Measured in the window's own faces: a fallback face's measures would decide wrongly.
-    if (document.fonts.status === 'loaded') chooseLayout();
+    // Measured in the window's own faces: a fallback face's measures would decide wrongly. Again
+    // whenever a text's own size changes at any time (the faces arrive, a reader's style sheet
+    // sets text spacing, a caption is rewritten), in the next frame: measuring at once would
+    // change the sizes being reported.
+    let measuring = false;
+    const texts = new ResizeObserver(() => {
+        if (measuring || document.fonts.status !== 'loaded') return;
+        measuring = true;
+        requestAnimationFrame(() => {
+            measuring = false;
+            chooseLayout();
+        });
+    });
+    for (const text of form.querySelectorAll('.text')) texts.observe(text);
     addEventListener('resize', chooseLayout);
 
     // An on-screen keyboard's Enter (enterkeyhint) moves to the next box, and after the last one
