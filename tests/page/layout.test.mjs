@@ -95,6 +95,11 @@ function layoutFaults({ flowing, inView }) {
     texts.forEach(([e, a], i) =>
         texts.slice(i + 1).forEach(([f, b]) => gap(a, b) < -0.5 &&
             faults.push(e === f ? `${e.id}: its lines overlap` : `${e.id} and ${f.id}: texts overlap`)));
+    // A page that starts in the flowing layout (by the media query, not by measuring) takes the
+    // system's face and fetches none of the window's.
+    const faces = performance.getEntriesByType('resource').filter((r) => /\.woff2$/.test(r.name));
+    if (isFlowing && !document.documentElement.classList.contains('flowing') && faces.length)
+        faults.push(`the flowing layout fetched ${faces.length} faces`);
     if (isFlowing) {
         const targets = elements.filter((e) => e.matches('input, button'));
         for (const t of targets) {

@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { flowingCss } from './flowing-layout.mjs';
+import { flowingCss, windowMedia } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -332,8 +332,9 @@ writeHashed('ringolo-module.js', fs.readFileSync(path.join(sourceDir, 'ringolo-m
 writeHashed('page.js', referHashed(fs.readFileSync(path.join(sourceDir, 'page.js'), 'utf8')));
 writeHashed('ringolo.css', referHashed(css));
 
+// Only where the window shows at its own size: the flowing layout takes the system's face.
 const preloads = fonts
-    .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin>`)
+    .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin media="${windowMedia(window)}">`)
     .join('\n');
 write('index.html', referHashed(html.replace('FONT_PRELOADS', preloads)));
 write(
@@ -367,14 +368,18 @@ for (const name of ['index.html', 'manifest.webmanifest'])
 // The worker's list: every page file with the bytes it must have. The version is a hash over
 // that list and the worker's own code, so any changed file makes a new worker with a cache of
 // its own name: a release that changes the worker alone never writes into the running one's.
-const files = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
+// The window's faces apart: a page in the flowing layout never asks for them.
+const listed = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
+const isFace = ([name]) => name.startsWith('fonts/');
+const [files, faces] = [listed.filter((f) => !isFace(f)), listed.filter(isFace)];
 const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
-const version = createHash('sha256').update(JSON.stringify(files)).update(workerSource).digest('hex').slice(0, 16);
+const version = createHash('sha256').update(JSON.stringify([files, faces])).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
     workerSource
         .replace('__VERSION__', version)
-        .replace('__FILES__', JSON.stringify(files)),
+        .replace('__FILES__', JSON.stringify(files))
+        .replace('__FACES__', JSON.stringify(faces)),
 );
 
 // Precompressed copies for servers that send them as they are (Caddy's precompressed, nginx's
@@ -400,4 +405,4 @@ for (const file of filesUnder(siteDir).filter((f) => compressible.test(f))) {
     );
     fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, { level: 9 }));
 }
-console.log(`site: ${siteDir} (${files.length + 1} files, version ${version})`);
+console.log(`site: ${siteDir} (${listed.length + 1} files, version ${version})`);

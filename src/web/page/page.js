@@ -310,6 +310,9 @@
         // The screen's own size already decides for the flowing layout.
         if (getComputedStyle(form).display !== 'grid') {
             root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+            // Faces this measurement asked for (a page that started in the flowing layout has
+            // none): measured again in them once they are in.
+            if (document.fonts.status === 'loading') document.fonts.ready.then(chooseLayout);
         }
         if (scrollX !== x || scrollY !== y) scrollTo(x, y);
     }
@@ -353,7 +356,10 @@
         const top = Math.min(...rects.map((r) => r.top)) - view.offsetTop;
         const bottom = Math.max(...rects.map((r) => r.bottom)) - view.offsetTop;
         if (top >= 0 && bottom <= view.height) return;
-        scrollBy(0, bottom - top > view.height || top < 0 ? top - 8 : bottom - view.height + 8);
+        // 8 px beside them, or what room there is where they only just fit.
+        const tall = bottom - top > view.height;
+        const margin = tall ? 8 : Math.min(8, (view.height - (bottom - top)) / 2);
+        scrollBy(0, tall || top < 0 ? top - margin : bottom - view.height + margin);
     }
     function onCalculated() {
         if (message.open) return;
