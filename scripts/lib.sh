@@ -112,10 +112,48 @@ ringolo_windows_packages=(
     python3
 )
 
-# Installs what is missing of the lists named (run, test, web, windows); with no name, of all.
+# What cross-building the Linux window for a Raspberry Pi and testing it here needs (the arm64
+# and armhf presets): Debian's cross compilers, qemu-user to run what they build, and mmdebstrap
+# to extract the target's own packages into a sysroot (ensure_sysroot), which leaves the
+# machine's packages alone. Qt's code generators come from the host's qt6-base-dev.
+ringolo_arm_packages=(
+    cmake
+    ninja-build
+    g++-aarch64-linux-gnu
+    g++-arm-linux-gnueabihf
+    qemu-user-static
+    mmdebstrap
+    debian-archive-keyring
+    qt6-base-dev
+    librsvg2-bin
+    dpkg-dev
+)
+# The target's packages in the sysroot: what the window, its tests and the start-up floor build
+# against, and what they load when run under qemu (the X11 platform plugin, the face).
+ringolo_sysroot_packages=(
+    libc6-dev
+    libstdc++-12-dev
+    qt6-base-dev
+    libfontconfig-dev
+    libutf8proc-dev
+    libfast-float-dev
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    libx11-dev
+    qt6-qpa-plugins
+    fonts-liberation
+)
+ringolo_debian_sources=(
+    "deb http://deb.debian.org/debian bookworm main"
+    "deb http://deb.debian.org/debian bookworm-updates main"
+    "deb http://deb.debian.org/debian-security bookworm-security main"
+)
+
+# Installs what is missing of the lists named (run, test, web, windows, arm); with no name, of all.
 ensure_packages() {
     local lists=("$@") missing=() list p
-    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows)
+    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows arm)
     for list in "${lists[@]}"; do
         local -n packages="ringolo_${list}_packages"
         for p in "${packages[@]}"; do
@@ -128,6 +166,37 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+# The Debian packages of architecture $1 (arm64, armhf) extracted into build/sysroot/$1, made
+# again when the list changes. Nothing is installed or configured there: the cross builds read
+# their headers and libraries, qemu their loader and libraries. Kept beside them: apt's lists
+# and configuration (the packages' dependencies are resolved against the same archive) and, in
+# DEBIAN/, the libraries' symbols and shlibs, where dpkg-shlibdeps reads those of a package it
+# finds a library in.
+ensure_sysroot() {
+    local arch=$1 root=build/sysroot/$1 wanted deb link
+    wanted="bookworm ${ringolo_sysroot_packages[*]} ${ringolo_debian_sources[*]}"
+    [ "$(cat "$root/.packages" 2>/dev/null)" = "$wanted" ] && return 0
+    rm -rf "$root"
+    mkdir -p build/sysroot
+    # The merged-usr hook's dpkg talks; what mmdebstrap said is shown when it fails.
+    mmdebstrap --quiet --variant=extract --architectures="$arch" --skip=cleanup/apt \
+        --hook-dir=/usr/share/mmdebstrap/hooks/merged-usr \
+        --include="$(IFS=,; echo "${ringolo_sysroot_packages[*]}")" \
+        bookworm "$root" "${ringolo_debian_sources[@]}" >"build/sysroot/$arch.log" 2>&1 ||
+        { cat "build/sysroot/$arch.log" >&2; return 1; }
+    mkdir "$root/DEBIAN"
+    for deb in "$root"/var/cache/apt/archives/*.deb; do
+        dpkg-deb --info "$deb" symbols >>"$root/DEBIAN/symbols" 2>/dev/null || true
+        dpkg-deb --info "$deb" shlibs >>"$root/DEBIAN/shlibs" 2>/dev/null || true
+    done
+    rm -f "$root"/var/cache/apt/archives/*.deb
+    # Links to an absolute path (libm.so to /lib/...) would lead the linker out of the sysroot.
+    find "$root" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
+        ln -sfn "$(realpath -sm --relative-to="$(dirname "$link")" "$root$(readlink "$link")")" "$link"
+    done
+    echo "$wanted" >"$root/.packages"
 }
 
 # Configures a preset's tree once; after that Ninja reconfigures by itself when CMake files change.

@@ -70,6 +70,29 @@ export const cases = [
         },
     },
     {
+        name: 'Bereken shares the texts it calculated with, not those it wrote back',
+        async run(page, locale) {
+            await page.type('Text1', localised('20,0009', locale));
+            await page.click('Command1');
+            assert.equal(await page.value('Text1'), '20');
+            assert.equal(await page.evaluate(() => location.hash), '#stroom=20,0009&led=2,1&voeding=12');
+        },
+    },
+    {
+        name: 'a refused address pasted while a message is open: one message once it is closed, and no other',
+        async run(page) {
+            await page.click('Label19');
+            await page.evaluate(() => (location.hash = '#stroom=20&led=12&voeding=12'));
+            await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+            await page.click('MessageOk');
+            await page.waitFor(() => document.getElementById('Message').open);
+            assert.equal(await message(page), refused);
+            await page.click('MessageOk');
+            await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+            assert.equal(await message(page), null);
+        },
+    },
+    {
         name: 'an address pasted while a message is open calculates once it is closed',
         async run(page, locale) {
             await page.click('Label19');
@@ -79,6 +102,30 @@ export const cases = [
             await page.click('MessageOk');
             await page.waitFor(() => document.getElementById('Text4').value === '5');
             assert.equal(await page.value('Text5'), localised('5,6', locale));
+        },
+    },
+    {
+        // Each address leaves the text of the box with the focus as it was, so the browser has
+        // no reason of its own to move the caret.
+        name: 'an address pasted into the open page leaves the caret after the text of the box with the focus',
+        async run(page) {
+            const steps = [
+                ['Text1', '#stroom=20&led=2&voeding=12', ['20', '2', '12']],
+                ['Text2', '#stroom=2&led=2&voeding=12', ['2', '2', '12']],
+                ['Text3', '#stroom=3&led=2&voeding=12', ['3', '2', '12']],
+            ];
+            for (const [id, address, texts] of steps) {
+                await page.evaluate((id) => {
+                    const box = document.getElementById(id);
+                    box.focus();
+                    box.setSelectionRange(0, 0);
+                }, id);
+                await page.evaluate((address) => (location.hash = address), address);
+                await page.waitFor((texts) => texts.every((t, i) => document.getElementById(`Text${i + 1}`).value === t), texts);
+                const caret = await page.evaluate((id) => [document.getElementById(id).selectionStart, document.getElementById(id).selectionEnd], id);
+                const end = texts[Number(id.slice(-1)) - 1].length;
+                assert.deepEqual(caret, [end, end], id);
+            }
         },
     },
     {

@@ -7,10 +7,11 @@
 //   is never narrower than 447 px, where the window fits: there a minimum font size of 16
 //   brings the flowing layout, as it does for a person who has set one);
 //   RINGOLO_LOCALE: nl or en alone (both unless told).
-// A table exports `cases`: { name, run(page, locale), viewport?, held?, address?, skip?: { engine: why },
-// wide?: why the case holds only for the window at its own size }.
+// A table exports `cases`: { name, run(page, locale), viewport?, held?, moduleType?, address?,
+// skip?: { engine: why }, wide?: why the case holds only for the window at its own size }.
 // `address`: what follows the site's address when the page is opened (a fragment).
 // `held` opens the page with the module held back; `run` gets `release()` to let it come.
+// `moduleType`: the Content-Type the module is served with (held.mjs).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { pastEngineCrash, withHelpers } from './driver.mjs';
@@ -37,7 +38,8 @@ before(async () => {
 after(() => server?.stop());
 
 async function open(browser, c) {
-    const held = c.held ? await holdingModule(server.url) : null;
+    const held = c.held || c.moduleType ? await holdingModule(server.url, { moduleType: c.moduleType }) : null;
+    if (!c.held) held?.release();
     const site = held ?? server;
     const viewport = c.viewport ?? (narrow ? { width: 360, height: 740 } : { width: 800, height: 600 });
     const raw = await browser.open({ viewport, mobile: narrow && engine === 'chromium' });
@@ -50,7 +52,7 @@ async function open(browser, c) {
     };
     try {
         await page.goto(site.url + (c.address ?? ''));
-        if (held) await page.waitFor(() => document.getElementById('Command1') !== null);
+        if (c.held) await page.waitFor(() => document.getElementById('Command1') !== null);
         else await page.waitFor(() => 'shown' in document.documentElement.dataset);
     } catch (error) {
         // WebKitWebDriver runs one session at a time: a page left open would fail every later case.

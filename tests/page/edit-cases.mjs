@@ -35,8 +35,10 @@ const edits = [
     { name: 'dropping a long text', text: '12', selection: [2, 2], action: 'drop', input: '345678\n', after: '1234567', caret: 7 },
     { name: 'dropping a line', text: '', selection: [0, 0], action: 'drop', input: '\r\n20\r\n', after: '20', caret: 2 },
     { name: 'composing in a box with room', text: '12', selection: [2, 2], action: 'compose', input: '34', after: '1234', caret: 4 },
+    { name: 'composing over a selection', text: '1234', selection: [1, 3], action: 'compose', input: '5', after: '154', caret: 2 },
     { name: 'composing past the limit', text: '12345', selection: [5, 5], action: 'compose', input: '678', after: '1234567', caret: 7 },
     { name: 'cutting a selection', text: '1234', selection: [1, 3], action: 'cut', input: '', after: '14', caret: 1 },
+    { name: 'cutting a whole smiley', text: smiley, selection: [0, 2], action: 'cut', input: '', after: '', caret: 0 },
 ];
 
 // The box holding `text` with `selection`, written as the program writes it.

@@ -30,10 +30,11 @@ const undoable = [
     { name: 'backspacing over a selection', text: '1234', selection: [2, 4], action: 'Backspace', after: '12' },
 ];
 
-// A selection that splits a character, deleted or typed over: the rule takes the whole character.
+// A selection that splits a character, deleted, cut or typed over: the rule takes the whole character.
 const splits = [
     { name: 'deleted with Delete, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], key: 'Delete', after: '12', caret: 1 },
     { name: 'deleted with Backspace, the second half of a smiley', text: `1${smiley}2`, selection: [2, 3], key: 'Backspace', after: '12', caret: 1 },
+    { name: 'cut, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], key: 'Control+x', after: '12', caret: 1 },
     { name: 'typed over, the first half of a smiley', text: `1${smiley}2`, selection: [1, 2], typed: '8', after: '182', caret: 2 },
 ];
 

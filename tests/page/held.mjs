@@ -1,9 +1,10 @@
 // A server in front of the site that holds the module back until told, so a case can act on the
 // page before the module has loaded; release({ broken: true }) lets it come broken. Everything
-// else passes through unchanged.
+// else passes through unchanged. `moduleType`: the Content-Type the module comes with, as a host
+// that does not know application/wasm sends it.
 import http from 'node:http';
 
-export async function holdingModule(siteUrl) {
+export async function holdingModule(siteUrl, { moduleType } = {}) {
     let release;
     const released = new Promise((resolve) => (release = resolve));
     const proxy = http.createServer(async (request, response) => {
@@ -17,6 +18,7 @@ export async function holdingModule(siteUrl) {
         // fetch has undone any compression, so neither encoding nor length is passed on.
         for (const name of ['content-type', 'last-modified'])
             if (upstream.headers.has(name)) headers[name] = upstream.headers.get(name);
+        if (moduleType && new URL(request.url, siteUrl).pathname.endsWith('.wasm')) headers['content-type'] = moduleType;
         response.writeHead(upstream.status, headers);
         response.end(Buffer.from(await upstream.arrayBuffer()));
     });

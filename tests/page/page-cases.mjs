@@ -227,6 +227,8 @@ export const cases = [
                 const buttons = await page.evaluate((caption) => [...document.querySelectorAll('button')].filter((b) => b.textContent === caption).length, caption);
                 assert.equal(buttons, 1, caption);
             }
+            await page.click('Label5');
+            assert.deepEqual(await resistor(), { description: 'groen, blauw, rood, zilver', title: 'groen, blauw, rood, zilver' });
         },
     },
     ...calculations.map((c) => ({
@@ -430,6 +432,49 @@ export const cases = [
         },
     })),
     {
+        name: 'before the module: Space on Bereken, and the focus is on Bereken again once the click has run',
+        held: true,
+        async run(page, locale) {
+            await page.evaluate(() => (document.getElementById('Text1').value = '2'));
+            await page.focus('Command1');
+            await page.press(' ');
+            assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), true, 'the click waits for the module');
+            page.release();
+            await page.waitFor(() => !document.getElementById('Form1').inert);
+            assert.equal(await page.value('Text4'), localised('4,95', locale));
+            assert.equal(await page.focused(), 'Command1');
+        },
+    },
+    {
+        // Where the build's comma is not the browser's separator, the page counts as shown once
+        // the module has written the texts again; elsewhere it need not wait for the module.
+        name: 'before the module: the page marks itself shown only with its final texts',
+        held: true,
+        async run(page, locale) {
+            const shown = () => page.evaluate(() => 'shown' in document.documentElement.dataset);
+            if (locale.separator === ',') await page.waitFor(() => 'shown' in document.documentElement.dataset);
+            else {
+                await page.evaluate(() => document.fonts.ready.then(() => new Promise((resolve) =>
+                    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 200))))));
+                assert.equal(await shown(), false, 'shown with the build\'s comma');
+            }
+            assert.equal(await page.value('Text2'), '2,1');
+            page.release();
+            await page.waitFor(() => 'shown' in document.documentElement.dataset);
+            assert.equal(await page.value('Text2'), localised('2,1', locale));
+        },
+    },
+    {
+        name: 'a host that serves the module as application/octet-stream: the page still calculates',
+        moduleType: 'application/octet-stream',
+        async run(page, locale) {
+            await typeAll(page, ['2', '2', '12'], locale);
+            await page.click('Command1');
+            assert.equal(await messageShown(page), null);
+            assert.deepEqual(await currentResults(page), ['5', '5,6', '1,78', '17,8'].map((t) => localised(t, locale)));
+        },
+    },
+    {
         name: 'Enter in a box: on a touch screen to the next box, closing after the last; never a calculation',
         async run(page) {
             assert.deepEqual(await Promise.all(inputs.map((id) => page.attribute(id, 'enterkeyhint'))), ['next', 'next', 'done']);
@@ -564,7 +609,52 @@ export const cases = [
         name: 'the cursor starts at the end of the current box',
         async run(page) {
             await page.typeText('5');
+            // A comma language shows the page before its module, and an edit made then waits for it.
+            await page.waitFor(() => document.getElementById('Text1').value !== '20');
             assert.equal(await page.value('Text1'), '205');
+        },
+    },
+    {
+        // Text of the boxes' face takes 1.15 em a line (Liberation Sans: ascent, descent and gap
+        // add to 1.149 em); a box lower than that cuts its text.
+        name: 'a box too low for its text brings the flowing layout, one just high enough keeps the window',
+        wide: 'where the screen is too small for the window, the flowing layout is there already',
+        async run(page) {
+            const height = await page.evaluate(() => document.getElementById('Text1').clientHeight);
+            const flowingAt = (share) =>
+                page.evaluate(async (size) => {
+                    document.getElementById('Text1').style.fontSize = `${size}px`;
+                    dispatchEvent(new Event('resize'));
+                    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+                    return document.documentElement.classList.contains('flowing');
+                }, (height / 1.15) * share);
+            assert.deepEqual([await flowingAt(0.98), await flowingAt(1.02), await flowingAt(0.98)], [false, true, false]);
+        },
+    },
+    {
+        name: 'a refused click on a small screen leaves the page where it was under the message',
+        viewport: { width: 360, height: 300 },
+        async run(page, locale) {
+            const scrolled = () => page.evaluate(() => [scrollX, scrollY]);
+            const resultsInView = () =>
+                page.evaluate(() => {
+                    const r = document.getElementById('Text4').getBoundingClientRect();
+                    return r.top >= 0 && r.bottom <= (visualViewport?.height ?? innerHeight);
+                });
+            await page.type('Text2', '12');
+            // Bereken at the screen's foot, the results below it: a calculation scrolls to them.
+            await page.evaluate(() => document.getElementById('Command1').scrollIntoView({ block: 'end' }));
+            assert.equal(await resultsInView(), false);
+            const before = await scrolled();
+            await page.click('Command1');
+            assert.equal((await messageShown(page))?.text, refusedMessage);
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+            assert.deepEqual(await scrolled(), before);
+            await closeMessage(page);
+            await typeAll(page, ['20', '2,1', '12'], locale);
+            await page.evaluate(() => document.getElementById('Command1').scrollIntoView({ block: 'end' }));
+            await page.click('Command1');
+            assert.equal(await resultsInView(), true);
         },
     },
     {

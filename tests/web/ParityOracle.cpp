@@ -1,8 +1,9 @@
-// The native side of the web parity test. Reads the table cases and the kept fuzz corpus and
-// prints, one JSON line per case, the request for the module and the answer the native rules
-// give: {"call":..., request fields..., "expect":...}. Texts in requests are hex bytes, so any
-// byte of the corpus travels unchanged, and an edit's texts hex UTF-16 units, four digits each,
-// as the page's DOM holds them; numbers to format travel as their IEEE bits.
+// The native side of the web parity test. Reads the table cases (generated edits and clicks
+// among them) and the kept fuzz corpus and prints, one JSON line per case, the request for the
+// module and the answer the native rules give: {"call":..., request fields..., "expect":...}.
+// Texts in requests are hex bytes, so any byte of the corpus travels unchanged, and an edit's
+// texts hex UTF-16 units, four digits each, as the page's DOM holds them; numbers to format
+// travel as their IEEE bits.
 //
 // scripts/mutate also compares its whole output, mutant against original, with lines the
 // module never sees: edits in UTF-8 ("edits8"), the UTF-16 translation's functions one by one
@@ -249,14 +250,21 @@ void printConversions(std::uint32_t seed, std::size_t count)
     for (std::size_t n = 0; n < count; ++n) {
         const std::u16string units = editUnits(random, 9);
         std::string offsets;
-        for (std::size_t p = 0; p <= units.size() + 1; ++p)
-            offsets += (p ? "," : "") + std::to_string(edit::utf8Offset(units, p));
+        // Appended piece by piece: GCC 12's -Wrestrict misreads "," + std::to_string(...) at -O3.
+        for (std::size_t p = 0; p <= units.size() + 1; ++p) {
+            if (p)
+                offsets += ',';
+            offsets += std::to_string(edit::utf8Offset(units, p));
+        }
         std::printf("{\"call\":\"utf8Of\",\"units\":%s,\"expect\":%s,\"offsets\":[%s]}\n",
                     hex16(units).c_str(), hex(edit::utf8Of(units)).c_str(), offsets.c_str());
         const std::string bytes = editText(random, 9);
         std::string positions;
-        for (std::size_t o = 0; o <= bytes.size() + 1; ++o)
-            positions += (o ? "," : "") + std::to_string(edit::utf16Offset(bytes, o));
+        for (std::size_t o = 0; o <= bytes.size() + 1; ++o) {
+            if (o)
+                positions += ',';
+            positions += std::to_string(edit::utf16Offset(bytes, o));
+        }
         std::printf("{\"call\":\"utf16Of\",\"bytes\":%s,\"expect\":%s,\"positions\":[%s]}\n",
                     hex(bytes).c_str(), hex16(edit::utf16Of(bytes)).c_str(), positions.c_str());
     }
@@ -298,6 +306,37 @@ void printColours()
 }
 
 // One line of the cases file: the call's name, then its arguments, separated by tabs.
+// A number as a person types it: up to WHOLE before the separator, up to four decimals, now and
+// then an exponent.
+std::string typedNumber(std::mt19937& random, std::uint32_t whole, std::string_view separator)
+{
+    std::string text = std::to_string(random() % whole);
+    if (const std::uint32_t decimals = random() % 5) {
+        text += separator;
+        for (std::uint32_t d = 0; d < decimals; ++d)
+            text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 16 == 0) {
+        text += 'E';
+        text += std::to_string(static_cast<int>(random() % 7) - 3);
+    }
+    return text;
+}
+
+// Generated clicks under either separator: currents to 1 A, LED voltages to 5 V, supplies to
+// 30 V, so most calculate and some are refused.
+void printClicks(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string_view separator = random() % 2 ? "," : ".";
+        const std::string current = typedNumber(random, 1000, separator);
+        const std::string led = typedNumber(random, 5, separator);
+        const std::string supply = typedNumber(random, 30, separator);
+        std::printf("%s\n", clickRecord(separator, {current, led, supply}).c_str());
+    }
+}
+
 std::string caseRecord(const std::vector<std::string_view>& f)
 {
     const std::string_view call = f[0];
@@ -365,6 +404,8 @@ int main(int argc, char** argv)
         else if (f[0] == "edits8" && f.size() == 3)
             printEdits<std::string>(number(1), number(2), editText,
                                     [](auto&&... a) { return editRecord8(a...); });
+        else if (f[0] == "clicks" && f.size() == 3)
+            printClicks(number(1), number(2));
         else if (f[0] == "conversions" && f.size() == 3)
             printConversions(number(1), number(2));
         else if (f[0] == "colours" && f.size() == 1)

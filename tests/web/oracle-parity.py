@@ -1,15 +1,17 @@
-"""The Windows build of the rules against the native one: the parity oracle (the web parity
-test's native side) built for each, over the same tables and kept corpus. Each line holds a
-request and the rules' answer, so the two outputs must be the same, line for line.
+"""Another build of the rules against the native one: the parity oracle (the web parity test's
+native side) built for each, over the same tables, kept corpus and generated clicks. Each line
+holds a request and the rules' answer, so the two outputs must be the same, line for line.
+The other build runs through a command of its own (Wine, qemu), given the files as it sees them.
 
-Usage: parity.py NATIVE_ORACLE WINE_RUN WINE_FOLDER WINDOWS_ORACLE CASES_FILE CORPUS_FOLDER"""
+Usage: oracle-parity.py NAME NATIVE_ORACLE CASES_FILE CORPUS_FOLDER OTHER_ORACLE_COMMAND..."""
 
 import collections
 import json
 import subprocess
 import sys
 
-native, wine_run, folder, windows, cases, corpus = sys.argv[1:7]
+name, native, cases, corpus = sys.argv[1:5]
+other = sys.argv[5:]
 
 
 def run(command):
@@ -22,7 +24,7 @@ def run(command):
 
 
 expected = run([native, cases, corpus])
-got = run([wine_run, folder, windows, "Z:" + cases, "Z:" + corpus])
+got = run(other)
 
 
 def readable(line):
@@ -48,7 +50,7 @@ def readable(line):
 calls = collections.Counter(json.loads(line)["call"] for line in expected)
 differ = [(n, e, g) for n, (e, g) in enumerate(zip(expected, got)) if e != g]
 print(f"{len(expected)} native cases ({', '.join(f'{n} {c}' for c, n in calls.items())}), "
-      f"{len(got)} from Windows, {len(differ)} differ")
+      f"{len(got)} from {name}, {len(differ)} differ")
 for n, e, g in differ[:10]:
-    print(f"line {n + 1}:\n  native:  {readable(e)}\n  windows: {readable(g)}")
+    print(f"line {n + 1}:\n  native: {readable(e)}\n  {name}: {readable(g)}")
 sys.exit(0 if expected and len(expected) == len(got) and not differ else 1)
