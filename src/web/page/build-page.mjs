@@ -184,7 +184,6 @@ const html = `<!doctype html>
 <link rel="apple-touch-icon" href="icons/icon-192.png">
 <link rel="stylesheet" href="ringolo.css">
 FONT_PRELOADS
-<link rel="modulepreload" href="ringolo-module.js">
 </head>
 <body>
 <main id="Form1" aria-label="${escape(window.caption)}">

@@ -6,10 +6,20 @@
 (() => {
     const $ = (id) => document.getElementById(id);
 
-    // Asked for first, so they arrive while this script runs. The module is not preloaded by the
-    // HTML: WebKit never hands a preloaded response to fetch() and would fetch it twice.
-    const moduleScript = import('./ringolo-module.js');
-    const moduleBytes = fetch('ringolo.wasm');
+    // Asked for once the window is first painted, so that the first paint waits for the HTML,
+    // the style and this script alone (on a phone's slow network every request begun before it
+    // delays it); a click or an edit made before the module is there waits for it. The module
+    // is not preloaded by the HTML: WebKit never hands a preloaded response to fetch() and would
+    // fetch it twice.
+    const painted = new Promise((resolve) => {
+        if (!PerformanceObserver.supportedEntryTypes?.includes('paint')) return addEventListener('load', resolve, { once: true });
+        new PerformanceObserver((list, observer) => {
+            observer.disconnect();
+            resolve();
+        }).observe({ type: 'paint', buffered: true });
+    });
+    const moduleScript = painted.then(() => import('./ringolo-module.js'));
+    const moduleBytes = painted.then(() => fetch('ringolo.wasm'));
 
     // The browser's language decides the decimal separator, as the locale does on the desktop.
     // The first use of Intl costs some 20 ms, so it runs while the module compiles.
@@ -427,6 +437,8 @@
         };
         return trustedTypes.createPolicy('ringolo-worker', { createScriptURL: only }).createScriptURL('sw.js');
     }
+    // Once the page has the module (or knows it has none), so the worker finds every file the
+    // page asked for in the HTTP cache and a first visit moves each file once.
     if ('serviceWorker' in navigator)
-        addEventListener('load', () => navigator.serviceWorker.register(workerAddress()));
+        addEventListener('load', () => module.catch(() => {}).then(() => navigator.serviceWorker.register(workerAddress())));
 })();
