@@ -2,6 +2,7 @@
 // fast_float::from_chars (the reader the rules use) and seven std::to_chars calls (three
 // inputs written back, four results).
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
 #include "edit/EditRule.h"
 
@@ -17,6 +18,26 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> initialTexts{"20", "2,1", "12"};
+
+// Hides a double's value from the optimiser. Not benchmark::DoNotOptimize: under GCC 12 its
+// "+m,r" constraint takes the memory alternative without storing the value there first, and a
+// lone double comes back as whatever that memory held (0 here), so the work after it measured
+// another value: formatting 0, selecting for garbage.
+inline void hide(double& value) { asm volatile("" : "+m"(value) : : "memory"); }
+
+// The initial inputs as a click accepts them, hidden.
+struct Inputs {
+    double current = 20, led = 2.1, supply = 12;
+};
+
+Inputs hiddenInputs()
+{
+    Inputs in;
+    hide(in.current);
+    hide(in.led);
+    hide(in.supply);
+    return in;
+}
 
 void wholeClick(benchmark::State& state)
 {
@@ -45,7 +66,7 @@ void bareConversions(benchmark::State& state)
         }
         benchmark::DoNotOptimize(toFormat);
         for (double v : toFormat) {
-            benchmark::DoNotOptimize(v);
+            hide(v);
             auto conversion = std::to_chars(out.data(), out.data() + out.size(), v,
                                             std::chars_format::general, 15);
             benchmark::DoNotOptimize(conversion);
@@ -65,7 +86,7 @@ void formatSeven(benchmark::State& state)
                                        r.e12Value, r.e12Current, r.dissipatedPower};
     for (auto _ : state)
         for (double v : values) {
-            benchmark::DoNotOptimize(v);
+            hide(v);
             std::string text = ringolo::calc::formatNumber(v, ",");
             benchmark::DoNotOptimize(text);
         }
@@ -85,16 +106,37 @@ BENCHMARK(parseThree);
 
 void selectOnly(benchmark::State& state)
 {
+    bool selected = true;
     for (auto _ : state) {
-        double current = 20, led = 2.1, supply = 12;
-        benchmark::DoNotOptimize(current);
-        benchmark::DoNotOptimize(led);
-        benchmark::DoNotOptimize(supply);
-        auto selection = ringolo::calc::selectResistor(current, led, supply, ",");
+        const Inputs in = hiddenInputs();
+        auto selection = ringolo::calc::selectResistor(in.current, in.led, in.supply, ",");
         benchmark::DoNotOptimize(selection);
+        selected = selected && selection.result.has_value();
     }
+    if (!selected)
+        state.SkipWithError("the selection refused its inputs");
 }
 BENCHMARK(selectOnly);
+
+// The "Meer" panel after the same click, beside it: E12 and one LED (the window's own figures
+// once more), and three LEDs in E192, the longest series.
+void morePanel(benchmark::State& state)
+{
+    using namespace ringolo::calc;
+    const Series series = state.range(0) ? Series::E192 : Series::E12;
+    const int leds = state.range(0) ? 3 : 1;
+    bool answered = true;
+    for (auto _ : state) {
+        const Inputs in = hiddenInputs();
+        auto answer = calculateMore(in.current, in.led, in.supply, series, leds,
+                                    CaptionTolerance::FivePercent, ",");
+        benchmark::DoNotOptimize(answer);
+        answered = answered && answer.result.has_value();
+    }
+    if (!answered)
+        state.SkipWithError("the panel gave no result");
+}
+BENCHMARK(morePanel)->Arg(0)->Arg(1);
 
 } // namespace
 

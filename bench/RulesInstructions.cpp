@@ -2,7 +2,9 @@
 // under callgrind: a figure that the machine's noise does not move.
 // Usage: valgrind --tool=callgrind --toggle-collect='clicks*' ringolo_rules_instructions click
 //        valgrind --tool=callgrind --toggle-collect='conversions*' ringolo_rules_instructions floor
+//        valgrind --tool=callgrind --toggle-collect='panels*' ringolo_rules_instructions panel
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 
 #include <fast_float/fast_float.h>
 
@@ -20,6 +22,16 @@ __attribute__((noinline)) void clicks()
     for (int i = 0; i < repetitions; ++i) {
         auto outcome = ringolo::calc::calculateClick(texts, ",");
         asm volatile("" : : "r"(&outcome) : "memory");
+    }
+}
+
+// The "Meer" panel for the same inputs, E12 and one LED.
+__attribute__((noinline)) void panels()
+{
+    using namespace ringolo::calc;
+    for (int i = 0; i < repetitions; ++i) {
+        auto answer = calculateMore(20, 2.1, 12, Series::E12, 1, CaptionTolerance::FivePercent, ",");
+        asm volatile("" : : "r"(&answer) : "memory");
     }
 }
 
@@ -46,6 +58,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "floor") == 0)
         conversions({0, 0, 0, r.mantissa * std::pow(10.0, r.decade), r.e12Value, r.e12Current,
                      r.dissipatedPower});
+    else if (argc > 1 && std::strcmp(argv[1], "panel") == 0)
+        panels();
     else
         clicks();
     return 0;

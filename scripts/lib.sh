@@ -108,8 +108,13 @@ ringolo_windows_packages=(
     fonts-wine
     msitools
     wixl
+    # The MSI's summary and File table mended after wixl, through libmsi from Python.
+    gir1.2-libmsi-1.0
+    python3-gi
     zip
     python3
+    # Real UTF-8 locales for the Windows tests (localedef), so Wine takes paths beyond ASCII.
+    locales
 )
 
 # What cross-building the Linux window for a Raspberry Pi and testing it here needs (the arm64

@@ -10,4 +10,10 @@ inline constexpr std::string_view tooSmallResistanceMessage = "Fout opgetreden, 
 inline constexpr std::string_view ohmUnit = "Ohm";
 inline constexpr std::string_view kiloOhmUnit = "Kilo Ohm";
 
+// The "Meer" panel's.
+inline constexpr std::string_view supplyTooLowMessage =
+    "De voeding is te laag voor deze LEDs: kies een hogere spanning of minder LEDs.";
+inline constexpr std::string_view wattUnit = " W"; // after the rating's number: "0,25 W"
+inline constexpr std::string_view ratingPastLargest = "meer dan 5 W";
+
 } // namespace ringolo::calc

@@ -92,4 +92,50 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
     return text;
 }
 
+std::string widestNumberText(std::size_t length, const std::function<double(char)>& width)
+{
+    // Of each kind of character, the widest; then the widest mix of kinds the number form
+    // allows: [sign] digits [separator digits] [E [sign] digits], one digit at least on each
+    // side of the E.
+    const auto widest = [&](std::string_view among) {
+        return *std::ranges::max_element(among, {}, [&](char c) { return width(c); });
+    };
+    const char digit = widest("0123456789");
+    const char sign = widest("+-");
+    const char separator = widest(",.");
+    const char exponent = widest("Ee");
+
+    std::string best;
+    double bestWidth = -1;
+    for (const bool leadingSign : {false, true})
+        for (const bool fraction : {false, true})
+            for (const bool scaled : {false, true})
+                for (const bool exponentSign : {false, scaled}) {
+                    const std::size_t others = leadingSign + fraction + scaled + exponentSign;
+                    const std::size_t digits = length > others ? length - others : 0;
+                    if (digits < 1u + scaled)
+                        continue;
+                    std::string text;
+                    if (leadingSign)
+                        text += sign;
+                    text.append(digits - scaled, digit);
+                    if (fraction)
+                        text.insert(text.size() - 1, 1, separator); // a digit after it too
+                    if (scaled) {
+                        text += exponent;
+                        if (exponentSign)
+                            text += sign;
+                        text += digit;
+                    }
+                    double total = 0;
+                    for (char c : text)
+                        total += width(c);
+                    if (total > bestWidth) {
+                        best = std::move(text);
+                        bestWidth = total;
+                    }
+                }
+    return best;
+}
+
 } // namespace ringolo::calc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +19,11 @@ std::optional<double> parseNumber(std::string_view text, std::string_view decima
 // 14, otherwise d<sep>dddE+XX. No trailing zeros or separator, no grouping, zero is "0".
 // `value` must be finite.
 std::string formatNumber(double value, std::string_view decimalSeparator);
+
+// The widest text of `length` characters (at least 1) that parseNumber reads as a number under
+// a decimal comma or a decimal point, by the advance widths `width` gives each character: what
+// a box must be able to show whole. Of equally wide texts, the first in the order sign, digits,
+// separator, exponent.
+std::string widestNumberText(std::size_t length, const std::function<double(char)>& width);
 
 } // namespace ringolo::calc

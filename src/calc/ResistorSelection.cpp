@@ -4,6 +4,7 @@
 #include "calc/NumberConversion.h"
 #include "calc/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,24 +18,41 @@ double powerOfTen(int exponent) { return readPlainDecimal("1e" + std::to_string(
 
 double floorHundredths(double value) { return std::floor(value) / 100.0; }
 
-struct E12Interval {
-    double from;
-    double upTo; // excluded, but for the last row, which includes 10
-    double e12Mantissa;
-};
-
-constexpr std::array<E12Interval, 12> e12Intervals{{
-    {1, 1.2, 1.2}, {1.2, 1.5, 1.5}, {1.5, 1.8, 1.8}, {1.8, 2.2, 2.2},
-    {2.2, 2.7, 2.7}, {2.7, 3.3, 3.3}, {3.3, 3.9, 3.9}, {3.9, 4.7, 4.7},
-    {4.7, 5.6, 5.6}, {5.6, 6.8, 6.8}, {6.8, 8.2, 8.2}, {8.2, 10, 10},
-}};
-
 Refusal fillResult(ResistorResult& r, double current, double ledVoltage, double supplyVoltage,
                    std::string_view decimalSeparator)
 {
     const double difference = supplyVoltage - ledVoltage;
+    if (const Refusal refusal = scaleResistance(current, difference, r); refusal != Refusal::None)
+        return refusal;
+    const auto neighbours = neighboursIn(seriesTable(Series::E12).hundredths, r.mantissa);
+    if (!neighbours)
+        return Refusal::OutOfRange;
+    r.e12Mantissa = mantissaOf(neighbours->above);
+    const SeriesValue chosen = valueFor(r, r.e12Mantissa, difference);
+    r.ringThreeExponent = chosen.ringThreeExponent;
+    r.e12Value = chosen.value;
+    r.e12Current = chosen.current;
+    r.dissipatedPower = chosen.power;
+    const double shownResistance = r.mantissa * r.decadeFactor;
+
+    for (double shown : {shownResistance, r.e12Value, r.e12Current, r.dissipatedPower})
+        if (!std::isfinite(shown))
+            return Refusal::OutOfRange;
+
+    r.texts[0] = formatNumber(shownResistance, decimalSeparator);
+    r.texts[1] = formatNumber(r.e12Value, decimalSeparator);
+    r.texts[2] = formatNumber(r.e12Current, decimalSeparator);
+    r.texts[3] = formatNumber(r.dissipatedPower, decimalSeparator);
+    return Refusal::None;
+}
+
+} // namespace
+
+Refusal scaleResistance(double current, double difference, ScaledResistance& r)
+{
     r.exactResistance = floorHundredths((100000.0 * difference) / current);
-    // An infinite resistance would keep the scaling loop below running for ever.
+    // An infinite resistance would keep the scaling loop below running for ever, a negative one
+    // the other.
     if (!std::isfinite(r.exactResistance) || r.exactResistance < 0)
         return Refusal::OutOfRange;
     if (r.exactResistance == 0)
@@ -57,43 +75,45 @@ Refusal fillResult(ResistorResult& r, double current, double ledVoltage, double 
     } else {
         r.unitText = ohmUnit;
     }
-
-    // Every row is tested on its own; exactly one matches a mantissa from 1 to 10.
-    const E12Interval* match = nullptr;
-    for (const E12Interval& row : e12Intervals) {
-        const bool isLast = &row == &e12Intervals.back();
-        if (r.mantissa >= row.from && (isLast ? r.mantissa <= row.upTo : r.mantissa < row.upTo))
-            match = &row;
-    }
-    if (match == nullptr)
-        return Refusal::OutOfRange;
-    r.e12Mantissa = match->e12Mantissa;
-    if (match == &e12Intervals.back())
-        ++r.decade;
-
-    r.ringThreeExponent = (r.decade + r.unitExponent) - 1;
-    if (r.e12Mantissa == 10)
-        --r.decade;
-
-    const double decadeFactor = powerOfTen(r.decade); // the same power for both boxes
-    r.e12Value = r.e12Mantissa * decadeFactor;
-    r.e12Current =
-        floorHundredths((100000.0 * difference) / (r.e12Value * powerOfTen(r.unitExponent)));
-    r.dissipatedPower = floorHundredths((100.0 * difference) * r.e12Current);
-    const double shownResistance = r.mantissa * decadeFactor;
-
-    for (double shown : {shownResistance, r.e12Value, r.e12Current, r.dissipatedPower})
-        if (!std::isfinite(shown))
-            return Refusal::OutOfRange;
-
-    r.texts[0] = formatNumber(shownResistance, decimalSeparator);
-    r.texts[1] = formatNumber(r.e12Value, decimalSeparator);
-    r.texts[2] = formatNumber(r.e12Current, decimalSeparator);
-    r.texts[3] = formatNumber(r.dissipatedPower, decimalSeparator);
+    // The same power for the exact resistance and every series value.
+    r.decadeFactor = powerOfTen(r.decade);
+    r.unitFactor = powerOfTen(r.unitExponent);
     return Refusal::None;
 }
 
-} // namespace
+std::optional<SeriesNeighbours> neighboursIn(std::span<const std::uint16_t> series,
+                                             double mantissa)
+{
+    if (!(mantissa >= 1 && mantissa <= 10))
+        return std::nullopt;
+    // The row [v(i), v(i+1)) holding the mantissa, the last one [v(k), 10] with 10 in it: the
+    // first value above the mantissa ends it. The series starts at 1, so one always begins it.
+    const auto next = std::upper_bound(series.begin(), series.end(), mantissa,
+                                       [](double m, std::uint16_t h) { return m < mantissaOf(h); });
+    const std::uint16_t below = mantissa == 10 ? tenHundredths : *(next - 1);
+    return SeriesNeighbours{below, next == series.end() ? tenHundredths : *next};
+}
+
+double currentThrough(const ScaledResistance& scaled, double value, double factor,
+                      double difference)
+{
+    return floorHundredths((100000.0 * difference) / ((value * scaled.unitFactor) * factor));
+}
+
+SeriesValue valueFor(const ScaledResistance& scaled, double chosenMantissa, double difference)
+{
+    // 10 is the digits 1, 0 one decade up.
+    int decade = scaled.decade;
+    if (chosenMantissa == 10)
+        ++decade;
+    SeriesValue v;
+    v.ringThreeExponent = (decade + scaled.unitExponent) - 1;
+    v.value = chosenMantissa * scaled.decadeFactor;
+    // Times one changes no bit: the plain current.
+    v.current = currentThrough(scaled, v.value, 1.0, difference);
+    v.power = floorHundredths((100.0 * difference) * v.current);
+    return v;
+}
 
 ResistorSelection selectResistor(double current, double ledVoltage, double supplyVoltage,
                                  std::string_view decimalSeparator)

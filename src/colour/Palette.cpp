@@ -46,8 +46,13 @@ std::string_view dutchName(Colour colour)
 
 std::string describeRings(Colour ringOne, Colour ringTwo, Colour ringThree, Colour ringFour)
 {
+    return describeColours(std::array{ringOne, ringTwo, ringThree, ringFour});
+}
+
+std::string describeColours(std::span<const Colour> rings)
+{
     std::string text;
-    for (Colour ring : {ringOne, ringTwo, ringThree, ringFour}) {
+    for (Colour ring : rings) {
         if (!text.empty())
             text += ", ";
         text += dutchName(ring);

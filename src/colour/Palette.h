@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,8 @@ std::string_view dutchName(Colour colour);
 
 // "groen, blauw, bruin, goud" for the four rings from left to right.
 std::string describeRings(Colour ringOne, Colour ringTwo, Colour ringThree, Colour ringFour);
+
+// The same for any number of rings.
+std::string describeColours(std::span<const Colour> rings);
 
 } // namespace ringolo::colour

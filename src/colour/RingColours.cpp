@@ -1,20 +1,12 @@
 #include "colour/RingColours.h"
 
-#include <array>
+#include "calc/ESeries.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace ringolo::colour {
 namespace {
-
-struct E12Digits {
-    double e12Mantissa;
-    int first;
-    int second;
-};
-
-constexpr std::array<E12Digits, 12> e12Digits{{
-    {1.2, 1, 2}, {1.5, 1, 5}, {1.8, 1, 8}, {2.2, 2, 2}, {2.7, 2, 7}, {3.3, 3, 3},
-    {3.9, 3, 9}, {4.7, 4, 7}, {5.6, 5, 6}, {6.8, 6, 8}, {8.2, 8, 2}, {10, 1, 0},
-}};
 
 // Multipliers of 10^7 and up would need violet, grey and white, which the code reserves.
 constexpr int highestMultiplier = 6;
@@ -23,9 +15,15 @@ constexpr int highestMultiplier = 6;
 
 DigitRings digitRingsFor(double e12Mantissa)
 {
-    for (const E12Digits& row : e12Digits)
-        if (row.e12Mantissa == e12Mantissa)
-            return {digitColour(row.first), digitColour(row.second)};
+    // The values a mantissa rounds up to: the series' but its first, and 10 (the digits 1, 0).
+    const auto e12 = calc::seriesTable(calc::Series::E12).hundredths;
+    for (std::size_t i = 1; i <= e12.size(); ++i) {
+        const std::uint16_t value = i < e12.size() ? e12[i] : calc::tenHundredths;
+        if (calc::mantissaOf(value) == e12Mantissa) {
+            const int digits = value == calc::tenHundredths ? 10 : value / 10;
+            return {digitColour(digits / 10), digitColour(digits % 10)};
+        }
+    }
     return {palette::outOfRange, palette::outOfRange};
 }
 

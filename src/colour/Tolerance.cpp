@@ -4,7 +4,7 @@ namespace ringolo::colour {
 namespace {
 
 constexpr ToleranceLook fivePercent = initialTolerance();
-constexpr ToleranceLook tenPercent{palette::silver, palette::white, "10% (tolerantie)"};
+constexpr ToleranceLook tenPercent = tenPercentTolerance();
 
 } // namespace
 

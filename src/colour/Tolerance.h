@@ -19,6 +19,12 @@ constexpr ToleranceLook initialTolerance()
     return {palette::gold, palette::yellow, "5% (tolerantie)"};
 }
 
+// 10 %: silver with a white stripe.
+constexpr ToleranceLook tenPercentTolerance()
+{
+    return {palette::silver, palette::white, "10% (tolerantie)"};
+}
+
 // What a click on the tolerance caption turns the ring into: silver after gold, gold after
 // anything else.
 ToleranceLook toleranceAfterClick(Colour currentRing);

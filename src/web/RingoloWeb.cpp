@@ -1,6 +1,7 @@
 #include "web/RingoloWeb.h"
 
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
@@ -83,6 +84,34 @@ void appendResult(const calc::ResistorResult& result)
         appendColour(*multiplier.stripe);
     else
         output += "null";
+    output += '}';
+}
+
+void appendMoreRow(const calc::MoreRow& row)
+{
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"value", row.value},           {"unit", row.unit},
+        {"current", row.current},       {"power", row.power},
+        {"rating", row.rating},         {"currentLow", row.currentLow},
+        {"currentHigh", row.currentHigh}, {"code", row.codeWords},
+    };
+    char before = '{';
+    for (const auto& [name, text] : texts) {
+        output += before;
+        before = ',';
+        appendJsonString(output, name);
+        output += ':';
+        appendJsonString(output, text);
+    }
+    output += ",\"rings\":";
+    appendJsonArray(output, row.code.shown(), [](const colour::Ring& ring) { appendColour(ring.fill); });
+    output += ",\"stripes\":";
+    appendJsonArray(output, row.code.shown(), [](const colour::Ring& ring) {
+        if (ring.stripe)
+            appendColour(*ring.stripe);
+        else
+            output += "null";
+    });
     output += '}';
 }
 
@@ -175,6 +204,49 @@ std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
         appendResult(*outcome.result);
     else
         output += "null";
+    output += '}';
+    return answer();
+}
+
+std::size_t ringolo_more(std::size_t currentLength, std::size_t ledLength, std::size_t supplyLength,
+                         std::size_t seriesLength, std::size_t countLength,
+                         std::uint32_t tolerancePercent)
+{
+    const auto texts =
+        takeInput<5>({currentLength, ledLength, supplyLength, seriesLength, countLength});
+    if (!texts)
+        return refusal(tooLong);
+    const auto series = calc::seriesNamed((*texts)[3]);
+    if (!series)
+        return refusal("not a series the rules know");
+    if (tolerancePercent != 5 && tolerancePercent != 10)
+        return refusal("not a tolerance of the caption: 5 or 10");
+
+    const calc::MoreAnswer more = calc::calculateMore(
+        {(*texts)[0], (*texts)[1], (*texts)[2]}, *series, (*texts)[4],
+        tolerancePercent == 10 ? calc::CaptionTolerance::TenPercent
+                               : calc::CaptionTolerance::FivePercent,
+        decimalSeparator);
+
+    output.clear();
+    output += "{\"ledCount\":";
+    appendJsonBool(output, !more.ledCountRefused);
+    output += ",\"message\":";
+    appendJsonString(output, more.message);
+    output += ",\"result\":";
+    if (more.result) {
+        output += "{\"exact\":";
+        appendJsonString(output, more.result->exact);
+        output += ",\"unit\":";
+        appendJsonString(output, more.result->exactUnit);
+        output += ",\"below\":";
+        appendMoreRow(more.result->below);
+        output += ",\"above\":";
+        appendMoreRow(more.result->above);
+        output += '}';
+    } else {
+        output += "null";
+    }
     output += '}';
     return answer();
 }

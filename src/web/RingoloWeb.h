@@ -61,6 +61,27 @@ RINGOLO_WEB_EXPORT("ringolo_click")
 std::size_t ringolo_click(std::size_t currentLength, std::size_t ledLength,
                           std::size_t supplyLength);
 
+// The "Meer" panel after a "Bereken" that accepted the three box texts (current, LED voltage,
+// supply voltage), then the series' name ("E6" ... "E192") and the LED count box's text, one
+// after another at ringolo_in(); `tolerancePercent` is the tolerance caption's, 5 or 10.
+// Answer:
+//   {"ledCount":true,                 false: the count box's prompt in red
+//    "message":"",                    the supply is too low for the LEDs when not empty
+//    "result":null                    the panel's results empty
+//      | {"exact":"495","unit":"Ohm", the exact resistance and its unit
+//         "below":ROW,"above":ROW}}   the series' values below and above it
+//   ROW: {"value":"470","unit":"Ohm","current":"21,06","power":"208,49","rating":"0,5 W",
+//         "currentLow":"20,06","currentHigh":"22,17",  mA at the top and the bottom of the tolerance
+//         "code":"geel, violet, bruin, goud",          the colour code in words
+//         "rings":["#FFFF00",...],                      4 or 5 rings, left to right
+//         "stripes":[null,...,"#FFFF00"]}               each ring's stripe: none, or its colour
+// A result needs texts that a "Bereken" accepts and a count of 1 to 99. A series the rules do
+// not know and another tolerance are refused.
+RINGOLO_WEB_EXPORT("ringolo_more")
+std::size_t ringolo_more(std::size_t currentLength, std::size_t ledLength, std::size_t supplyLength,
+                         std::size_t seriesLength, std::size_t countLength,
+                         std::uint32_t tolerancePercent);
+
 // A user's edit of an input box (edit/Utf16Edit.h), in UTF-16 as the page's DOM counts: the
 // box's text, `beforeLength` units (little-endian, two bytes each) at ringolo_in(), with the
 // units [from, to) replaced by the `insertedLength` units after it, held to `limit` characters.

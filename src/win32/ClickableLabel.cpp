@@ -69,11 +69,25 @@ LRESULT ClickableLabel::handle(UINT message, WPARAM wParam, LPARAM lParam)
         pressed_ = false;
         break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(label_, nullptr, TRUE);
-        break;
-    case WM_PAINT:
-        onPaint();
+    case WM_KILLFOCUS: {
+        const LRESULT result = DefSubclassProc(label_, message, wParam, lParam);
+        RedrawWindow(label_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        return result;
+    }
+    case WM_NCCALCSIZE: {
+        // The caption's text fills the client area; the focus mark has a frame of its own.
+        RECT& r = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                         : *reinterpret_cast<RECT*>(lParam);
+        const SIZE f = frame();
+        InflateRect(&r, -f.cx, -f.cy);
+        if (r.right < r.left)
+            r.right = r.left;
+        if (r.bottom < r.top)
+            r.bottom = r.top;
+        return 0;
+    }
+    case WM_NCPAINT:
+        paintFrame();
         return 0;
     case clickLater:
         click();
@@ -99,18 +113,32 @@ void ClickableLabel::click()
                  MAKEWPARAM(GetDlgCtrlID(label_), STN_CLICKED), reinterpret_cast<LPARAM>(label_));
 }
 
-void ClickableLabel::onPaint()
+SIZE ClickableLabel::frame()
 {
-    DefSubclassProc(label_, WM_PAINT, 0, 0);
-    if (GetFocus() != label_)
+    return {GetSystemMetrics(SM_CXFOCUSBORDER), GetSystemMetrics(SM_CYFOCUSBORDER)};
+}
+
+void ClickableLabel::paintFrame()
+{
+    HDC dc = GetWindowDC(label_);
+    if (!dc)
         return;
-    // The focus mark: the system's dotted rectangle around the caption.
-    if (HDC dc = GetDC(label_)) {
-        RECT client;
-        GetClientRect(label_, &client);
-        DrawFocusRect(dc, &client);
-        ReleaseDC(label_, dc);
-    }
+    RECT whole;
+    GetWindowRect(label_, &whole);
+    OffsetRect(&whole, -whole.left, -whole.top);
+    RECT inner = whole;
+    const SIZE f = frame();
+    InflateRect(&inner, -f.cx, -f.cy);
+    // The caption's own background, as its parent gives it, then the system's dotted focus
+    // rectangle around the text while the caption has the focus.
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(label_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<LPARAM>(label_)));
+    ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+    FillRect(dc, &whole, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    if (GetFocus() == label_)
+        DrawFocusRect(dc, &whole);
+    ReleaseDC(label_, dc);
 }
 
 } // namespace ringolo::win32

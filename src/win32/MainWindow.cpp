@@ -10,6 +10,7 @@
 #include "win32/Dpi.h"
 #include "win32/LinePixels.h"
 #include "win32/Resources.h"
+#include "win32/TextFit.h"
 #include "win32/WideText.h"
 
 #include <commctrl.h>
@@ -270,19 +271,13 @@ void MainWindow::placeControl(std::size_t index)
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     RECT r = pixels(c.box, dpi_);
     if (c.ownSize) {
-        // Sized to the caption, as it stands now.
+        // Sized to the caption, as it stands now, its glyphs whole.
         const int length = GetWindowTextLengthW(w);
         std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
         caption.resize(static_cast<std::size_t>(GetWindowTextW(w, caption.data(), length + 1)));
-        HDC dc = GetDC(w);
-        const HGDIOBJ old = SelectObject(dc, font);
-        RECT text{0, 0, 0, 0};
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        ReleaseDC(w, dc);
-        r.right = r.left + text.right;
-        r.bottom = r.top + text.bottom;
+        const SIZE size = captionSize(w, font, caption);
+        r.right = r.left + size.cx;
+        r.bottom = r.top + size.cy;
     }
     if (c.kind == controls::Kind::Label) {
         // Boxes and the button stand in front of every caption, but a child window's place in
@@ -296,8 +291,15 @@ void MainWindow::placeControl(std::size_t index)
                 r.right = f.left;
         }
     }
+    if (c.clickable) {
+        // The focus mark goes around the caption, outside its text (ClickableLabel).
+        const SIZE frame = ClickableLabel::frame();
+        InflateRect(&r, frame.cx, frame.cy);
+    }
     SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.kind == controls::Kind::TextBox)
+        fitMargins(w, font, static_cast<std::size_t>(c.typedLimit));
     InvalidateRect(w, nullptr, TRUE);
 }
 

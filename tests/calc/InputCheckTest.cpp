@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"led negative", {"20", "-1", "12"}, {false, true, false}},
         RefusalCase{"supply negative", {"20", "-2", "-1"}, {false, true, true}},
         RefusalCase{"all wrong", {"0", "5", "0"}, {true, true, true}},
+        RefusalCase{"supply below one volt", {"10", "0,3", "1"}, {false, false, false}},
         RefusalCase{"equal after rounding", {"20", "12,0001", "12,0009"}, {false, true, true}},
         // text that is no number
         RefusalCase{"current text", {"abc", "2,1", "12"}, {true, false, false}},

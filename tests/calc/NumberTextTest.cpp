@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <regex>
 #include <string>
 
 namespace {
@@ -140,6 +142,69 @@ TEST(FormatNumberSeparator, WritesALongSeparatorWhole)
     const std::string separator(40, '#');
     EXPECT_EQ(ringolo::calc::formatNumber(2.5, separator), "2" + separator + "5");
     EXPECT_EQ(ringolo::calc::parseNumber("2" + separator + "5", separator), 2.5);
+}
+
+} // namespace
+
+namespace {
+
+// Every text of `length` characters over `alphabet` that has the number form, by brute force.
+double widestByBruteForce(std::size_t length, const std::map<char, double>& widths)
+{
+    static const std::regex form("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([Ee][+-]?[0-9]+)?");
+    std::string alphabet;
+    for (const auto& [c, w] : widths)
+        alphabet += c;
+    double widest = -1;
+    std::string text(length, alphabet[0]);
+    for (std::size_t n = 0;; ++n) {
+        std::size_t rest = n;
+        double total = 0;
+        for (char& c : text) {
+            c = alphabet[rest % alphabet.size()];
+            rest /= alphabet.size();
+            total += widths.at(c);
+        }
+        if (rest > 0)
+            return widest;
+        if (total > widest && std::regex_match(text, form))
+            widest = total;
+    }
+}
+
+TEST(WidestNumberText, IsTheWidestTextOfTheNumberForm)
+{
+    // A sans serif's proportions, a face whose signs and separators are wider than its digits,
+    // and a fixed-pitch one; two digits stand for all ten.
+    const std::map<char, double> faces[] = {
+        {{'0', 6}, {'8', 6}, {'+', 6}, {'-', 3}, {',', 3}, {'.', 3}, {'E', 7}, {'e', 6}},
+        {{'0', 4}, {'8', 5}, {'+', 5}, {'-', 9}, {',', 8}, {'.', 2}, {'E', 3}, {'e', 7}},
+        {{'0', 5}, {'8', 5}, {'+', 5}, {'-', 5}, {',', 5}, {'.', 5}, {'E', 5}, {'e', 5}},
+    };
+    static const std::regex form("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([Ee][+-]?[0-9]+)?");
+    for (const auto& widths : faces) {
+        const auto width = [&](char c) { return widths.contains(c) ? widths.at(c) : 0.0; };
+        for (std::size_t length = 1; length <= 5; ++length) {
+            const std::string text = ringolo::calc::widestNumberText(length, width);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(text.size(), length);
+            EXPECT_TRUE(std::regex_match(text, form));
+            double total = 0;
+            for (char c : text)
+                total += width(c);
+            EXPECT_EQ(total, widestByBruteForce(length, widths));
+        }
+    }
+}
+
+TEST(WidestNumberText, TakesTheWidestOfEachKind)
+{
+    // Seven characters in a sans serif: the exponent and its sign are wider than two digits.
+    const std::map<char, double> widths{{'8', 6}, {'+', 6}, {'-', 3}, {',', 3}, {'.', 3},
+                                        {'E', 7}, {'e', 6}};
+    const auto width = [&](char c) { return widths.contains(c) ? widths.at(c) : 5.0; };
+    EXPECT_EQ(ringolo::calc::widestNumberText(7, width), "88888E8");
+    EXPECT_EQ(ringolo::calc::widestNumberText(1, width), "8");
 }
 
 } // namespace

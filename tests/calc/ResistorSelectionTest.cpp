@@ -1,6 +1,7 @@
 #include "calc/Calculation.h"
 #include "calc/Messages.h"
 #include "calc/ResistorSelection.h"
+#include "Localised.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,6 @@ struct ResultRow {
         *os << r.typed[0] << " mA, " << r.typed[1] << " V, " << r.typed[2] << " V";
     }
 };
-
-struct Locale {
-    const char* name;
-    std::string separator;
-    friend void PrintTo(const Locale& l, std::ostream* os) { *os << l.name; }
-};
-
-std::string localised(const std::string& comma, const std::string& separator)
-{
-    std::string out;
-    for (char c : comma)
-        out += c == ',' ? separator : std::string(1, c);
-    return out;
-}
 
 class ResultsTable : public testing::TestWithParam<std::tuple<ResultRow, Locale>> {};
 
@@ -77,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
             ResultRow{{"0,02", "2", "12"}, kiloOhmUnit, {"500", "560", "0,01", "0,1"}, 5.6, 4},
             ResultRow{{"50", "2", "2,001"}, ohmUnit, {"0,01", "0,012", "83,33", "0,08"}, 1.2,
                       -3},
+            // A supply below one volt.
+            ResultRow{{"10", "0,3", "1"}, ohmUnit, {"70", "82", "8,53", "5,97"}, 8.2, 0},
+            // Currents just below a hundredth: the last digit of current and power hangs on
+            // the exact 100000 of the current's quotient.
+            ResultRow{{"0,1", "1,5", "3,3"}, kiloOhmUnit, {"17,99999", "18", "0,09", "0,16"}, 1.8,
+                      3},
+            ResultRow{{"7", "2,1", "3"}, ohmUnit, {"128,57", "150", "5,99", "5,39"}, 1.5, 1},
+            ResultRow{{"1,656", "3,48", "5,05"}, ohmUnit, {"948,06", "1000", "1,56", "2,44"}, 10, 2},
+            ResultRow{{"15", "2,58", "5,77"}, ohmUnit, {"212,66", "220", "14,49", "46,22"}, 2.2, 1},
             // The current rounds down from 10^210 to the last bit: 2,49 with a pow that is
             // one bit off (mingw-w64's).
             ResultRow{{"3", "4", "3E210"}, kiloOhmUnit, {"1E+210", "1,2E+210", "2,5", "7,5E+210"},
@@ -142,12 +138,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResistorSelection, RefusesResistanceBelowOneHundredthOfAnOhm)
 {
-    EXPECT_EQ(selectResistor(100, 2, 2.001, ",").refusal, Refusal::TooSmall);
     const auto outcome = calculateClick({"100", "2", "2,001"}, ",");
     EXPECT_EQ(outcome.message, tooSmallResistanceMessage);
     EXPECT_FALSE(outcome.result.has_value());
     EXPECT_EQ(outcome.rowRed, (std::array<bool, 3>{false, false, false}));
 }
+
+struct RefusalCase {
+    double current, ledVoltage, supplyVoltage;
+    Refusal refusal;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os)
+    {
+        *os << c.current << " mA, " << c.ledVoltage << " V, " << c.supplyVoltage << " V";
+    }
+};
+
+class SelectionRefusal : public testing::TestWithParam<RefusalCase> {};
+
+// The panel calls the selection's steps with many LED voltages, also above the supply: every
+// refusal returns, and leaves no result that looks filled in.
+TEST_P(SelectionRefusal, ReturnsNoResult)
+{
+    const RefusalCase& c = GetParam();
+    const ResistorSelection selection = selectResistor(c.current, c.ledVoltage, c.supplyVoltage, ",");
+    EXPECT_EQ(selection.refusal, c.refusal);
+    EXPECT_FALSE(selection.result.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SelectionRefusal,
+                         testing::Values(RefusalCase{100, 2, 2.001, Refusal::TooSmall},
+                                         RefusalCase{1e6, 2, 2.001, Refusal::TooSmall},
+                                         RefusalCase{10, 5, 3, Refusal::OutOfRange},
+                                         RefusalCase{1, 2, 1e308, Refusal::OutOfRange}));
 
 TEST(ResistorSelection, HasNoMegaohmUnit)
 {

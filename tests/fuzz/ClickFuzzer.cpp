@@ -1,6 +1,7 @@
 // One whole "Bereken" click over three arbitrary texts and either separator. Any broken
 // promise aborts, so libFuzzer and the corpus replay both report it.
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
 #include "ClickInput.h"
 
@@ -56,16 +57,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const ResistorResult& r = *outcome.result;
-    require(std::find(e12Mantissas.begin(), e12Mantissas.end(), r.e12Mantissa) !=
-                e12Mantissas.end(),
+    const auto e12 = seriesTable(Series::E12).hundredths;
+    require(r.e12Mantissa == 10 || std::any_of(e12.begin() + 1, e12.end(), [&](std::uint16_t h) {
+                return mantissaOf(h) == r.e12Mantissa;
+            }),
             "e12Mantissa is an E12 value");
     require(r.mantissa >= 1 && r.mantissa <= 10, "mantissa from 1 to 10");
-    const double exactInUnit = r.mantissa * std::pow(10.0, r.decade);
+    // The rules' own power of ten: std::pow(10, 23) is the other of the two doubles 1e23 lies
+    // exactly between, and made 10 x 10^23 look below the exact resistance.
+    const double exactInUnit = r.mantissa * r.decadeFactor;
     require(r.e12Value >= exactInUnit, "E12 value not below the exact one");
     require(r.unitExponent == 0 || r.unitExponent == 3, "unit is ohm or kilo-ohm");
     for (const std::string& text : r.texts) {
         require(looksLikeANumber(text), "result text is a number");
         require(parseNumber(text, separator).has_value(), "result text parses");
+    }
+
+    // The panel: for E12 and one LED its upper row is the window's; for a series and a count
+    // the input picks, every figure is a number and the rows lie on either side. Either is
+    // empty only where a figure leaves the range of double (the power below, past 1.8E+308 mW).
+    const auto& in = outcome.input;
+    const MoreAnswer window = calculateMore(in.current(), in.ledVoltage(), in.supplyVoltage(),
+                                            Series::E12, 1, CaptionTolerance::FivePercent,
+                                            separator);
+    require(window.message.empty(), "no sentence for an accepted click");
+    if (window.result) {
+        const MoreResult& w = *window.result;
+        require(w.exact == r.texts[0] && w.above.value == r.texts[1] &&
+                    w.above.current == r.texts[2] && w.above.power == r.texts[3],
+                "the panel's E12 row is the window's");
+    }
+    const Series series = everySeries[data[size - 1] % std::size(everySeries)];
+    const MoreAnswer more = calculateMore(in.current(), in.ledVoltage(), in.supplyVoltage(), series,
+                                          1 + data[size / 2] % mostLeds,
+                                          data[0] & 4 ? CaptionTolerance::TenPercent
+                                                      : CaptionTolerance::FivePercent,
+                                          separator);
+    require(!more.result || more.message.empty(), "a result or the sentence, not both");
+    if (!more.result)
+        return 0;
+    require(more.result->below.mantissa <= more.result->above.mantissa, "below not above above");
+    for (const MoreRow* row : {&more.result->below, &more.result->above}) {
+        require(row->code.count == (seriesTable(series).digitRings == 3 ? 5u : 4u), "ring count");
+        double previous = -1;
+        for (const std::string* text : {&row->currentLow, &row->current, &row->currentHigh}) {
+            const auto value = parseNumber(*text, separator);
+            require(value.has_value() && looksLikeANumber(*text), "panel current is a number");
+            require(*value >= previous, "tolerance currents around the current");
+            previous = *value;
+        }
+        for (const std::string* text : {&row->value, &row->power})
+            require(looksLikeANumber(*text) && parseNumber(*text, separator).has_value(),
+                    "panel figure is a number");
     }
     return 0;
 }

@@ -15,7 +15,9 @@
 //
 // Usage: ringolo_parity_oracle CASES_FILE CORPUS_FOLDER
 #include "calc/Calculation.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
+#include "colour/ColourCode.h"
 #include "colour/Palette.h"
 #include "colour/RingColours.h"
 #include "colour/Tolerance.h"
@@ -288,6 +290,22 @@ void printColours()
                         colourText(rings.ringTwo).c_str());
         }
     }
+    // Any value's code: digits of two and three rings and past them, multipliers past both ends,
+    // every tolerance ring and others, ring counts the five places cannot hold.
+    for (const int rings : {1, 2, 3, 4})
+        for (const int digits : {-1, 0, 10, 12, 56, 99, 100, 294, 909, 999, 1000})
+            for (int exponent = -5; exponent <= 8; ++exponent)
+                for (const double tolerance : {5.0, 10.0, 2.0, 1.0, 0.5, 0.0, 20.0}) {
+                    const colour::ColourCode code =
+                        colour::colourCodeFor(digits, rings, exponent, tolerance);
+                    std::printf("colourCodeFor %d %d %d %g %s %s %s\n", digits, rings, exponent,
+                                tolerance,
+                                list(code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }).c_str(),
+                                list(code.shown(), [](const colour::Ring& r) {
+                                    return r.stripe ? colourText(*r.stripe) : std::string("null");
+                                }).c_str(),
+                                colour::describeCode(code).c_str());
+                }
     namespace p = colour::palette;
     const colour::Colour colours[] = {p::black, p::brown, p::red,  p::orange, p::yellow, p::green,
                                       p::blue,  p::violet, p::grey, p::white, p::gold, p::silver,
@@ -305,7 +323,6 @@ void printColours()
                             colour::describeRings(a, b, c, colours[(a.rgb ^ b.rgb ^ c.rgb) % std::size(colours)]).c_str());
 }
 
-// One line of the cases file: the call's name, then its arguments, separated by tabs.
 // A number as a person types it: up to WHOLE before the separator, up to four decimals, now and
 // then an exponent.
 std::string typedNumber(std::mt19937& random, std::uint32_t whole, std::string_view separator)
@@ -337,6 +354,75 @@ void printClicks(std::uint32_t seed, std::size_t count)
     }
 }
 
+std::string moreRow(const calc::MoreRow& row)
+{
+    std::string text = "{";
+    for (const auto& [name, value] : {std::pair{"value", std::string_view(row.value)},
+                                      {"unit", row.unit},
+                                      {"current", row.current},
+                                      {"power", row.power},
+                                      {"rating", row.rating},
+                                      {"currentLow", row.currentLow},
+                                      {"currentHigh", row.currentHigh},
+                                      {"code", row.codeWords}})
+        text += (text.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + plainString(value);
+    return text + ",\"rings\":" +
+           list(row.code.shown(), [](const colour::Ring& r) { return colourText(r.fill); }) +
+           ",\"stripes\":" + list(row.code.shown(), [](const colour::Ring& r) {
+               return r.stripe ? colourText(*r.stripe) : std::string("null");
+           }) +
+           '}';
+}
+
+// The panel as the module answers it: from the texts, the series by its name.
+std::string moreRecord(std::string_view separator, const std::array<std::string, 5>& texts,
+                       unsigned tolerance)
+{
+    const std::optional<calc::Series> series = calc::seriesNamed(texts[3]);
+    if (!series)
+        fail("not a series in the cases: " + texts[3]);
+    const calc::MoreAnswer more =
+        calc::calculateMore({texts[0], texts[1], texts[2]}, *series, texts[4],
+                            tolerance == 10 ? calc::CaptionTolerance::TenPercent
+                                            : calc::CaptionTolerance::FivePercent,
+                            separator);
+    std::string result = "null";
+    if (more.result)
+        result = "{\"exact\":" + plainString(more.result->exact) +
+                 ",\"unit\":" + plainString(more.result->exactUnit) +
+                 ",\"below\":" + moreRow(more.result->below) +
+                 ",\"above\":" + moreRow(more.result->above) + '}';
+    return "{\"call\":\"more\",\"separator\":" + hex(separator) + ",\"texts\":" + list(texts, hex) +
+           ",\"tolerance\":" + std::to_string(tolerance) + ",\"expect\":{\"ledCount\":" +
+           (more.ledCountRefused ? "false" : "true") + ",\"message\":" + plainString(more.message) +
+           ",\"result\":" + result + "}}";
+}
+
+// `count` panels from `seed` over every series, LED count and tolerance, under each separator:
+// mostly accepted inputs, now and then a supply below the LEDs, a count the box refuses.
+void printMores(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 random(seed);
+    constexpr std::string_view refusedCounts[] = {"", "0", "00", "100", "1,"};
+    for (std::size_t n = 0; n < count; ++n) {
+        constexpr std::string_view separators[] = {",", ".", "\u066B"};
+        const std::string_view separator = separators[random() % std::size(separators)];
+        std::array<std::string, 5> texts{typedNumber(random, 1000, separator),
+                                         typedNumber(random, 5, separator),
+                                         typedNumber(random, 30, separator), "", ""};
+        // Mostly a supply above one LED, a digit put before its whole part: most inputs are
+        // accepted.
+        if (random() % 8 != 0)
+            texts[2] = (random() % 2 ? "1" : "9") + texts[1];
+        texts[3] = calc::seriesTable(calc::everySeries[random() % std::size(calc::everySeries)]).name;
+        const unsigned leds = random() % 16 == 0 ? 99 : 1 + random() % (random() % 4 ? 4 : 20);
+        texts[4] = random() % 20 == 0 ? std::string(refusedCounts[random() % std::size(refusedCounts)])
+                                      : std::to_string(leds);
+        std::printf("%s\n", moreRecord(separator, texts, random() % 2 ? 10 : 5).c_str());
+    }
+}
+
+// One line of the cases file: the call's name, then its arguments, separated by tabs.
 std::string caseRecord(const std::vector<std::string_view>& f)
 {
     const std::string_view call = f[0];
@@ -408,6 +494,8 @@ int main(int argc, char** argv)
             printClicks(number(1), number(2));
         else if (f[0] == "conversions" && f.size() == 3)
             printConversions(number(1), number(2));
+        else if (f[0] == "mores" && f.size() == 3)
+            printMores(number(1), number(2));
         else if (f[0] == "colours" && f.size() == 1)
             printColours();
         else

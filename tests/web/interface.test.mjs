@@ -108,3 +108,40 @@ test('edits answer in UTF-16 positions', async () => {
         assert.deepEqual(ringolo.edit(text, from, to, inserted, 7), { text: after, caret },
                          JSON.stringify([text, from, to, inserted]));
 });
+
+// The "Meer" panel as the page will ask for it: the accepted texts, the series, the count box.
+const more = (ringolo, texts, tolerance = 5) =>
+    ringolo.read(ringolo.exports.ringolo_more(...ringolo.write(texts), tolerance));
+
+test('the panel refuses a series or a tolerance the rules do not know', async () => {
+    const ringolo = await fresh();
+    for (const series of ['', 'e12', 'E13', 'E 12', 'E12 ', 'E1920', 'E12\0'])
+        assert.match(more(ringolo, ['20', '2,1', '12', series, '1']).error, /series/, JSON.stringify(series));
+    for (const tolerance of [0, 1, 2, 4, 6, 11, 2 ** 32 - 1])
+        assert.match(more(ringolo, ['20', '2,1', '12', 'E12', '1'], tolerance).error, /tolerance/, `${tolerance}`);
+    assert.equal(more(ringolo, ['20', '2,1', '12', 'E192', '1'], 10).error, undefined);
+});
+
+test('the panel refuses lengths past the input buffer', async () => {
+    const ringolo = await fresh();
+    const { exports } = ringolo;
+    const capacity = exports.ringolo_in_capacity();
+    for (const lengths of [[capacity, 0, 0, 0, 1], [0, 0, 0, 3, capacity - 2], [1, 1, 1, 3, 2 ** 32 - 1]])
+        assert.match(ringolo.read(exports.ringolo_more(...lengths, 5)).error, /longer than the input buffer/,
+                     `${lengths}`);
+});
+
+test('the panel is empty without accepted inputs or a count of 1 to 99', async () => {
+    const ringolo = await fresh();
+    const empty = (ledCount) => ({ ledCount, message: '', result: null });
+    for (const count of ['', '0', '00', '100', '-1', ' 1', '1,'])
+        assert.deepEqual(more(ringolo, ['20', '2,1', '12', 'E12', count]), empty(false), JSON.stringify(count));
+    for (const texts of [['0', '2,1', '12'], ['20', '12', '12'], ['20', 'x', '12'], ['20', '2.1', '12']])
+        assert.deepEqual(more(ringolo, [...texts, 'E12', '1']), empty(true), JSON.stringify(texts));
+    // six LEDs of 2 V take all of 12 V: a sentence instead of results
+    const tooLow = more(ringolo, ['20', '2', '12', 'E12', '6']);
+    assert.equal(tooLow.result, null);
+    assert.match(tooLow.message, /LEDs/);
+    // five leave 2 V: 100 ohm
+    assert.equal(more(ringolo, ['20', '2', '12', 'E12', '05']).result.exact, '100');
+});

@@ -54,6 +54,10 @@ const calls = {
         view.setBigUint64(0, BigInt('0x' + r.bits));
         return ringolo.format(view.getFloat64(0));
     },
+    more: (r) => {
+        ringolo.setSeparator(asText(r.separator));
+        return ringolo.read(ringolo.exports.ringolo_more(...ringolo.write(r.texts.map(asText)), r.tolerance));
+    },
     tolerance: (r) => ringolo.tolerance(r.ring),
     describe: (r) => ringolo.describe(r.rings),
 };

@@ -6,6 +6,7 @@
 //   settext ID HEX       WM_SETTEXT to a child (HEX: the text's UTF-8 bytes)
 //   replacesel ID HEX    EM_REPLACESEL to a child
 //   paste ID             WM_PASTE to a child
+//   firstvisible ID      a box's first character in view
 //   clip HEX             the clipboard's Unicode text
 //   close                WM_CLOSE to the main window
 #include "DescriptionJson.h"
@@ -59,6 +60,8 @@ int main()
             out = reader.replaceSelection(id, wideOf(bytesOfHex((words >> hex, hex))));
         else if (command == "paste" && words >> id)
             out = reader.paste(id);
+        else if (command == "firstvisible" && words >> id)
+            out = reader.firstVisible(id);
         else if (command == "clip")
             out = reader.setClipboard(wideOf(bytesOfHex((words >> hex, hex))));
         else if (command == "close")

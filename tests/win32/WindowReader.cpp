@@ -57,6 +57,12 @@ std::string windowJson(HWND window)
 {
     RECT rect{};
     GetWindowRect(window, &rect);
+    // Where the control draws: a frame (the clickable captions' focus mark) lies outside it.
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    OffsetRect(&client, origin.x, origin.y);
     std::wstring text;
     const bool answered = textOf(window, text);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
@@ -65,7 +71,8 @@ std::string windowJson(HWND window)
     return "{\"id\":" + std::to_string(GetDlgCtrlID(window)) +
            ",\"class\":" + jsonString(classOf(window)) +
            ",\"text\":" + (answered ? jsonString(text) : std::string("null")) +
-           ",\"rect\":" + rectJson(rect) + ",\"style\":" + styleText +
+           ",\"rect\":" + rectJson(rect) + ",\"client\":" + rectJson(client) +
+           ",\"style\":" + styleText +
            ",\"visible\":" + (IsWindowVisible(window) ? "true" : "false") +
            ",\"enabled\":" + (IsWindowEnabled(window) ? "true" : "false") + "}";
 }
@@ -253,6 +260,15 @@ std::string WindowReader::paste(int id) const
     if (box)
         textOf(box, now);
     return answer(sent, now);
+}
+
+std::string WindowReader::firstVisible(int id) const
+{
+    HWND box = child(id);
+    DWORD_PTR first = 0;
+    const bool sent = box && SendMessageTimeoutW(box, EM_GETFIRSTVISIBLELINE, 0, 0,
+                                                 SMTO_ABORTIFHUNG, answerMilliseconds, &first);
+    return sent ? "{\"first\":" + std::to_string(first) + "}" : "{\"first\":null}";
 }
 
 std::string WindowReader::setClipboard(std::wstring_view text) const

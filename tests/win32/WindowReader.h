@@ -16,7 +16,8 @@ public:
     WindowReader(std::wstring caption, std::wstring messageTitle);
 
     // The main window: found, enabled, DPI, client area on screen, the window with the
-    // keyboard focus, and every child by control ID with class, text, rect and state.
+    // keyboard focus, and every child by control ID with class, text, rect, client area and
+    // state.
     std::string window() const;
     // The open message box (#32770) of the main window's process: title, text, buttons.
     std::string dialog() const;
@@ -24,6 +25,8 @@ public:
     std::string setText(int id, std::wstring_view text) const;
     std::string replaceSelection(int id, std::wstring_view text) const;
     std::string paste(int id) const;
+    // A single-line box's first character in view (EM_GETFIRSTVISIBLELINE): 0 unless scrolled.
+    std::string firstVisible(int id) const;
     // Puts `text` on the clipboard as Unicode text, for a paste typed through the X server.
     std::string setClipboard(std::wstring_view text) const;
     // Asks the main window to close, as its close box does.

@@ -300,6 +300,35 @@ def layout(app):
             failures.append(f"{c['name']} at {got}, expected {[round(v, 1) for v in want]} (±1)")
 
 
+# Seven characters as wide as a number gets in a sans serif (the exponent and its sign are wider
+# than a digit), and the text a box was once seen scrolled with.
+WIDE_NUMBERS = ["20,0009", "8888888", "88888E8", "+8E+888", "1.1E+11"]
+
+
+def whole(app):
+    """What a person sees whole on the screen: no caption's glyph on the last row of the area it
+    draws in (g, p and brackets reach down there first), and an input box showing the widest
+    numbers from their first character."""
+    screen = Screen().grab()
+    left, top, width, height = app.state["client"]
+    for c in app.description["controls"]:
+        if c["kind"] != "Label" or not c["caption"]:
+            continue
+        x, y, w, h = app.child(c["name"])["client"]
+        # Only what lies inside the window (the credit caption reaches past its right edge).
+        w = min(w, left + width - x)
+        pixels = screen.region([x, y, w, h])
+        background = max(set(pixels), key=pixels.count)
+        inked = [i for i, p in enumerate(pixels[-w:]) if p != background]
+        check(f"{c['name']}: no glyph on its last row (of {h})", inked, [])
+    # The input boxes are alike (WinWholeText puts its widest number into each, and into the
+    # result boxes, at three DPIs); typed, the first stands for them.
+    for text in WIDE_NUMBERS:
+        app.type_into("Text1", local(text) if text.startswith("20") else text)
+        check(f"Text1 shows {text!r} unscrolled",
+              app.reader.ask("firstvisible", app.ids["Text1"])["first"], 0)
+
+
 CALCULATIONS = [
     ("initial values", ["20", "2,1", "12"], ["20", "2,1", "12"], ["495", "560", "17,67", "174,93"],
      "Ohm", ["green", "blue", "brown"]),
@@ -491,7 +520,7 @@ def edit_rule(app):
         check(f"{box} refuses typing", app.text(box), shown)
 
 
-GROUPS = {"initial": initial_state, "layout": layout, "calculations": calculations,
+GROUPS = {"initial": initial_state, "layout": layout, "whole": whole, "calculations": calculations,
           "refusals": refusals, "tolerance": tolerance, "credit": credit, "tab": tab_path,
           "edit": edit_rule}
 

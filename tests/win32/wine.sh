@@ -40,6 +40,19 @@ wine_copy_prefix() {
 # prefix runs under the one in wine_locale (nl_NL.UTF-8, say; unset: the caller's). Through env,
 # so that the shell itself does not try a locale it may not have.
 wine_locale=${wine_locale:-}
+# The locales the tests run Wine under, compiled by the prefix fixture into the run's folder
+# (glibc finds them through LOCPATH): without the real locale, glibc falls back to ASCII and
+# Wine, which still takes the locale's name for its region, cannot take a path beyond ASCII.
+wine_locales=(nl_NL en_US)
+
+# Compiles wine_locales into folder $1/locales.
+wine_make_locales() {
+    local name
+    mkdir -p "$1/locales"
+    for name in "${wine_locales[@]}"; do
+        localedef -i "$name" -f UTF-8 "$1/locales/$name.UTF-8"
+    done
+}
 wine_command() {
     env ${wine_locale:+LC_ALL="$wine_locale"} "$@"
 }
@@ -58,12 +71,20 @@ wine_start_server() {
 }
 
 # A private copy of the run's template prefix (folder $1, made by tests/win32/prefix) with its
-# own server, in the scratch folder; with $2, the screen's dots per inch (LogPixels). Its
-# windows live on a Wine desktop as large as the X screen ($3, 800x600 by default), so Wine
-# itself activates and focuses windows as Windows does (a message box gives the focus back
-# to its owner), with no window manager. Call after start_private_display.
+# own server, in the scratch folder, under wine_locale from $1's locales; with $2, the screen's
+# dots per inch (LogPixels). Its windows live on a Wine desktop as large as the X screen ($3,
+# 800x600 by default), so Wine itself activates and focuses windows as Windows does (a message
+# box gives the focus back to its owner), with no window manager. Call after
+# start_private_display.
 wine_private_prefix() {
     wine_environment
+    if [ -n "$wine_locale" ]; then
+        if [ ! -d "$1/locales/$wine_locale" ]; then
+            echo "wine_private_prefix: no locale $wine_locale in $1/locales" >&2
+            return 1
+        fi
+        export LOCPATH="$1/locales"
+    fi
     mkdir -p "$ringolo_work/wine"
     wine_copy_prefix "$1/template/prefix" "$ringolo_work/wine/prefix"
     wine_use_prefix "$ringolo_work/wine"
