@@ -1,11 +1,13 @@
 // The web page on a phone, in Debian's Chromium: a 360 × 740 screen with touch under 4× CPU
 // slowdown (DevTools' Emulation.setCPUThrottlingRate), load to the window fully shown in the
 // flowing layout against the floor page of the same size, first and returning visit; and
-// Lighthouse's phone run: its performance score and largest contentful paint.
+// Lighthouse's phone run: its performance score and largest contentful paint; and what a
+// phone's first visit moves (bench/first-visit.mjs).
 // Usage: node bench/WebPagePhone.mjs SITE-DIR [RUNS]
 import fs from 'node:fs';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
+import { firstVisit, moved, total } from './first-visit.mjs';
 import { median, withFloor } from './floor-page.mjs';
 
 const [siteDir, runsText = '20'] = process.argv.slice(2);
@@ -52,6 +54,10 @@ for (const visit of ['first', 'returning']) {
     rows.push([`phone, 4× CPU slowdown: load to window fully shown, ${visit} visit (median of ${runs})`,
                `${ours.toFixed(1)} ms`, `${floor.toFixed(1)} ms`, (ours / floor).toFixed(2)]);
 }
+const transfers = await firstVisit(browser, server, served, phone);
+const bodies = moved(transfers);
+rows.push([`phone, first visit: ${bodies.length} files moved, as sent (bodies) / with headers, every request`,
+           `${(total(bodies, 'encoded') / 1000).toFixed(1)} / ${(total(transfers, 'sent') / 1000).toFixed(1)} kB`, '', '']);
 await browser.close();
 
 const report = lighthouse(server.url, 'mobile', ['performance']);

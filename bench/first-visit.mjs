@@ -5,10 +5,11 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-// `server` serves `siteDir` (tests/page/site.mjs); returns [{file, by, raw, encoded, sent}].
-export async function firstVisit(browser, server, siteDir) {
+// `server` serves `siteDir` (tests/page/site.mjs); `device`: the browser context's options (a
+// desktop's by default); returns [{file, by, raw, encoded, sent}].
+export async function firstVisit(browser, server, siteDir, device = { locale: 'nl-NL' }) {
     const transfers = [];
-    const context = await browser.newContext({ locale: 'nl-NL' });
+    const context = await browser.newContext(device);
     const tab = await context.newPage();
     await tab.goto(server.url);
     await tab.waitForSelector('html[data-shown]');

@@ -155,22 +155,32 @@ ringolo_debian_sources=(
     "deb http://deb.debian.org/debian-security bookworm-security main"
 )
 
-# Installs what is missing of the lists named (run, test, web, windows, arm); with no name, of all.
+# What shows how a rebuilt release differs (scripts/rebuild): diffoscope, installed without
+# what it recommends, the tools for formats Ringolo has none of (R, Java, ffmpeg, ...).
+ringolo_report_packages=(
+    diffoscope-minimal
+)
+
+# Installs what is missing of the lists named (run, test, web, windows, arm, report); with no
+# name, of all. The report list comes without recommended packages.
 ensure_packages() {
-    local lists=("$@") missing=() list p
-    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows arm)
+    local lists=("$@") missing=() bare=() list p
+    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows arm report)
     for list in "${lists[@]}"; do
         local -n packages="ringolo_${list}_packages"
         for p in "${packages[@]}"; do
-            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' && continue
+            if [ "$list" = report ]; then bare+=("$p"); else missing+=("$p"); fi
         done
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] && [ ${#bare[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]} ${bare[*]}"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    local install=(env DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq)
+    [ ${#missing[@]} -eq 0 ] || "${install[@]}" "${missing[@]}"
+    [ ${#bare[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${bare[@]}"
 }
 
 # The Debian packages of architecture $1 (arm64, armhf) extracted into build/sysroot/$1, made
@@ -302,4 +312,17 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$ringolo_work/atspi.log" 2>&1 &
     ringolo_pids+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+}
+
+# Succeeds when two folders scripts/release wrote hold the same artefacts, byte for byte (their
+# own modes and times aside); else shows diffoscope's report of every difference and fails.
+same_release() {
+    if cmp -s "$1/SHA256SUMS" "$2/SHA256SUMS" && (cd "$1" && sha256sum --quiet -c SHA256SUMS) &&
+        (cd "$2" && sha256sum --quiet -c SHA256SUMS) &&
+        [ "$(ls -A "$1")" = "$(ls -A "$2")" ]; then
+        return 0
+    fi
+    echo "The release in $2 differs from the one in $1:" >&2
+    diffoscope --no-progress --exclude-directory-metadata=yes "$1" "$2" >&2 || true
+    return 1
 }

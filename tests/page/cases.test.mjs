@@ -52,8 +52,15 @@ async function open(browser, c) {
     };
     try {
         await page.goto(site.url + (c.address ?? ''));
-        if (c.held) await page.waitFor(() => document.getElementById('Command1') !== null);
-        else await page.waitFor(() => 'shown' in document.documentElement.dataset);
+        if (c.held) {
+            // The layout the text settings need is chosen once the faces are in, a frame after
+            // the texts take their sizes: the case's clicks must find the controls where they stay.
+            await page.waitFor(() => document.getElementById('Command1') !== null && document.fonts.status === 'loaded');
+            await page.evaluate(() => new Promise((resolve) =>
+                requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
+        }
+        // Shown and ready to calculate: the page asks for the module once it is painted.
+        else await page.waitFor(() => 'shown' in document.documentElement.dataset && performance.getEntriesByName('ringolo-module').length > 0);
     } catch (error) {
         // WebKitWebDriver runs one session at a time: a page left open would fail every later case.
         await page.close();

@@ -74,4 +74,34 @@ describe('page, offline and installable', () => {
         assert.equal(await page.locator('#Text5').inputValue(), '5,6');
         assert.equal(await page.locator('#Label15').textContent(), 'Kilo Ohm');
     });
+
+    test('a visit in the flowing layout moves no face; the window, shown later, keeps them offline', async (t) => {
+        const own = await serve(siteDir);
+        t.after(() => own.stop());
+        const context = await browser.newContext({ locale: 'nl-NL', viewport: { width: 360, height: 740 } });
+        t.after(() => context.close());
+        const page = await context.newPage();
+        await page.goto(own.url);
+        await page.waitForSelector('html[data-shown]');
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const faces = () => page.evaluate(async () => {
+            const cache = await caches.open((await caches.keys())[0]);
+            return (await cache.keys()).filter((r) => /\.woff2$/.test(r.url)).length;
+        });
+        const fetchedFaces = (list) => list.filter((e) => /\.woff2$/.test(e.name)).length;
+        // What crossed the network: a request the HTTP cache alone may answer leaves an entry too.
+        const entries = () => performance.getEntriesByType('resource').filter((e) => e.transferSize > 0 || e.responseStatus).map((e) => ({ name: e.name }));
+        assert.equal(fetchedFaces(await page.evaluate(entries)), 0, 'fetched by the page');
+        assert.equal(fetchedFaces(await context.serviceWorkers()[0].evaluate(entries)), 0, 'fetched by the worker');
+        assert.equal(await faces(), 0);
+        // Wide enough for the window: its faces come through the worker, which keeps them.
+        await page.setViewportSize({ width: 1280, height: 800 });
+        await page.waitForFunction(() => [...document.fonts].every((f) => f.status === 'loaded'));
+        assert.equal(await faces(), 3);
+        await own.stop();
+        await page.reload();
+        await page.waitForSelector('html[data-shown]');
+        assert.deepEqual(await page.evaluate(() => [...document.fonts].map((f) => f.status)), ['loaded', 'loaded', 'loaded']);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).display), 'block');
+    });
 });

@@ -23,10 +23,12 @@ const desk = { viewport: { width: 1280, height: 800 }, flowing: true };
 // Grouped by the settings a browser starts with.
 const groups = [
     { settings: {}, scenarios: [
-        ...[320, 360, 390, 412].map((w) => ({ name: `${w} px wide`, ...phone(w) })),
+        // 160 px: the narrowest screen the page is for; under 234 px the message was wider.
+        ...[160, 200, 320, 360, 390, 412].map((w) => ({ name: `${w} px wide`, ...phone(w) })),
         { name: '740 × 360, on its side: every box and Bereken in view', ...phone(740, 360), inView: ['Text1', 'Text2', 'Text3', 'Command1'] },
         { name: '1280 × 800: the window at its own size', ...desk, flowing: false },
         { name: '360 px, text spacing', ...phone(360), spacing: true },
+        // Added after the page has loaded, with no resize: the page must follow the texts.
         { name: '1280 × 800, text spacing', ...desk, spacing: true },
         { name: '320 px, text spacing', ...phone(320), spacing: true },
     ] },
@@ -45,6 +47,8 @@ const groups = [
             { name: '360 px, text zoom 200 %', ...phone(360) },
         ],
     },
+    // Where WebKitGTK's window can be, the credit caption takes two lines from 250 % on.
+    { settings: { textZoom: 250 }, scenarios: [{ name: '447 px, text zoom 250 %', ...phone(447), flowing: true }] },
 ];
 
 // Everything the page shows that breaks the rules above, as readable faults.
@@ -70,9 +74,14 @@ function layoutFaults({ flowing, inView }) {
             if (e.scrollWidth > e.clientWidth + 1) faults.push(`${e.id}: its text wider than the box`);
             continue;
         }
-        const range = document.createRange();
-        range.selectNodeContents(e);
-        for (const r of [...range.getClientRects()].filter((r) => r.width > 0)) {
+        // The text's own lines: of its text nodes, not of the boxes around them.
+        const lines = [];
+        for (let walk = document.createTreeWalker(e, NodeFilter.SHOW_TEXT), node; (node = walk.nextNode());) {
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            lines.push(...range.getClientRects());
+        }
+        for (const r of lines.filter((r) => r.width > 0)) {
             texts.push([e, r]);
             for (let a = e; a !== document.documentElement; a = a.parentElement) {
                 const style = getComputedStyle(a);
@@ -82,8 +91,15 @@ function layoutFaults({ flowing, inView }) {
             if (r.left < -0.5 || r.right > width + 0.5) faults.push(`${e.id}: text past the screen's edge`);
         }
     }
+    // Also a text's own lines, which overlap where its line height is not its size's.
     texts.forEach(([e, a], i) =>
-        texts.slice(i + 1).forEach(([f, b]) => e !== f && gap(a, b) < -0.5 && faults.push(`${e.id} and ${f.id}: texts overlap`)));
+        texts.slice(i + 1).forEach(([f, b]) => gap(a, b) < -0.5 &&
+            faults.push(e === f ? `${e.id}: its lines overlap` : `${e.id} and ${f.id}: texts overlap`)));
+    // A page that starts in the flowing layout (by the media query, not by measuring) takes the
+    // system's face and fetches none of the window's.
+    const faces = performance.getEntriesByType('resource').filter((r) => /\.woff2$/.test(r.name));
+    if (isFlowing && !document.documentElement.classList.contains('flowing') && faces.length)
+        faults.push(`the flowing layout fetched ${faces.length} faces`);
     if (isFlowing) {
         const targets = elements.filter((e) => e.matches('input, button'));
         for (const t of targets) {
@@ -138,8 +154,9 @@ for (const group of groups) {
                     const page = await openPage(browser, server, s);
                     try {
                         if (s.spacing) await applyTextSpacing(page);
-                        // Two frames: what the page measured on a resize is laid out.
-                        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+                        // Three frames: the texts' new sizes are seen, measured, and laid out.
+                        await page.evaluate(() => new Promise((resolve) =>
+                            requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
                         assert.deepEqual(await page.evaluate(layoutFaults, s), []);
                         if (s.flowing) t.diagnostic(`measures: ${JSON.stringify(await page.evaluate(measures))}`);
                         else {

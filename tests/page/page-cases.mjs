@@ -185,8 +185,12 @@ export const cases = [
             assert.equal(await page.focused(), 'Text1');
             const faces = await page.evaluate(() =>
                 [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight} ${f.style}`).sort());
-            // Engines write the family with its quotes or without.
-            assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Ringolo Sans 400 normal', 'Ringolo Sans 700 italic', 'Ringolo Sans 700 normal']);
+            // Engines write the family with its quotes or without. The flowing layout that a
+            // screen starts in takes the system's face and loads none of the window's.
+            const window = ['Ringolo Sans 400 normal', 'Ringolo Sans 700 italic', 'Ringolo Sans 700 normal'];
+            const byMedia = await page.evaluate(() =>
+                getComputedStyle(document.getElementById('Form1')).display === 'grid' && !document.documentElement.classList.contains('flowing'));
+            assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), byMedia ? [] : window);
         },
     },
     {
@@ -663,8 +667,9 @@ export const cases = [
                 // A label's box may reach past the window, as on the desktop; its text may not.
                 const extent = (e) => {
                     if (!e.matches('.label')) return e.getBoundingClientRect();
+                    // Its text's own lines, not the boxes around them.
                     const range = document.createRange();
-                    range.selectNodeContents(e);
+                    range.selectNodeContents(document.createTreeWalker(e, NodeFilter.SHOW_TEXT).nextNode());
                     return range.getBoundingClientRect();
                 };
                 const outside = [...document.querySelectorAll('#Form1 > :not([hidden])')]

@@ -29,15 +29,14 @@ export async function openPage(browser, server, { viewport, mobile = false }) {
     return page;
 }
 
-// WCAG's text spacing: line height 1.5, paragraphs 2 em apart, letters 0.12 em, words 0.16 em.
+// WCAG's text spacing: line height 1.5, paragraphs 2 em apart, letters 0.12 em, words 0.16 em,
+// as a reader's bookmarklet or extension adds it once the page has loaded: a style sheet of its
+// own, and no resize.
 export async function applyTextSpacing(page) {
     await page.evaluate(() => {
-        for (const e of document.querySelectorAll('body *')) {
-            e.style.setProperty('line-height', '1.5', 'important');
-            e.style.setProperty('letter-spacing', '0.12em', 'important');
-            e.style.setProperty('word-spacing', '0.16em', 'important');
-            if (e.matches('p')) e.style.setProperty('margin-bottom', '2em', 'important');
-        }
-        dispatchEvent(new Event('resize'));
+        const sheet = new CSSStyleSheet();
+        sheet.replaceSync(`* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }
+                           p { margin-bottom: 2em !important; }`);
+        document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
     });
 }

@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { flowingCss } from './flowing-layout.mjs';
+import { flowingCss, windowMedia } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -69,6 +69,10 @@ const title = window.controls
 
 // ---- HTML ---------------------------------------------------------------------------------
 
+// Each caption in a box of its own that follows the text's own size, which page.js watches:
+// the control's box is the window's and keeps its size whatever the text does.
+const caption = (c) => `<span class="text">${escape(c.caption)}</span>`;
+
 function element(c) {
     const classes = [c.kind];
     if (c.ownSize) classes.push('own-size');
@@ -77,10 +81,10 @@ function element(c) {
     switch (c.kind) {
         case 'label': {
             if (c.clickable)
-                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${escape(c.caption)}</button>`;
+                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${caption(c)}</button>`;
             const box = window.controls.find((b) => b.labelledBy === c.name);
             const tag = box ? 'label' : c === title ? 'h1' : 'span';
-            return `<${tag}${attributes({ ...common, for: box?.name })}>${escape(c.caption)}</${tag}>`;
+            return `<${tag}${attributes({ ...common, for: box?.name })}>${caption(c)}</${tag}>`;
         }
         case 'textbox':
             return `<input${attributes({
@@ -101,7 +105,7 @@ function element(c) {
                 'aria-describedby': c.describedBy,
             })}>`;
         case 'button':
-            return `<button${attributes({ ...common, type: 'button' })}>${escape(c.caption)}</button>`;
+            return `<button${attributes({ ...common, type: 'button' })}>${caption(c)}</button>`;
         case 'shape':
             return `<div${attributes({
                 ...common,
@@ -180,7 +184,6 @@ const html = `<!doctype html>
 <link rel="apple-touch-icon" href="icons/icon-192.png">
 <link rel="stylesheet" href="ringolo.css">
 FONT_PRELOADS
-<link rel="modulepreload" href="ringolo-module.js">
 </head>
 <body>
 <main id="Form1" aria-label="${escape(window.caption)}">
@@ -328,8 +331,9 @@ writeHashed('ringolo-module.js', fs.readFileSync(path.join(sourceDir, 'ringolo-m
 writeHashed('page.js', referHashed(fs.readFileSync(path.join(sourceDir, 'page.js'), 'utf8')));
 writeHashed('ringolo.css', referHashed(css));
 
+// Only where the window shows at its own size: the flowing layout takes the system's face.
 const preloads = fonts
-    .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin>`)
+    .map((f) => `<link rel="preload" href="fonts/${f.file}.woff2" as="font" type="font/woff2" crossorigin media="${windowMedia(window)}">`)
     .join('\n');
 write('index.html', referHashed(html.replace('FONT_PRELOADS', preloads)));
 write(
@@ -363,14 +367,18 @@ for (const name of ['index.html', 'manifest.webmanifest'])
 // The worker's list: every page file with the bytes it must have. The version is a hash over
 // that list and the worker's own code, so any changed file makes a new worker with a cache of
 // its own name: a release that changes the worker alone never writes into the running one's.
-const files = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
+// The window's faces apart: a page in the flowing layout never asks for them.
+const listed = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
+const isFace = ([name]) => name.startsWith('fonts/');
+const [files, faces] = [listed.filter((f) => !isFace(f)), listed.filter(isFace)];
 const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
-const version = createHash('sha256').update(JSON.stringify(files)).update(workerSource).digest('hex').slice(0, 16);
+const version = createHash('sha256').update(JSON.stringify([files, faces])).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
     workerSource
         .replace('__VERSION__', version)
-        .replace('__FILES__', JSON.stringify(files)),
+        .replace('__FILES__', JSON.stringify(files))
+        .replace('__FACES__', JSON.stringify(faces)),
 );
 
 // Precompressed copies for servers that send them as they are (Caddy's precompressed, nginx's
@@ -396,4 +404,4 @@ for (const file of filesUnder(siteDir).filter((f) => compressible.test(f))) {
     );
     fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, { level: 9 }));
 }
-console.log(`site: ${siteDir} (${files.length + 1} files, version ${version})`);
+console.log(`site: ${siteDir} (${listed.length + 1} files, version ${version})`);

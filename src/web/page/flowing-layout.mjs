@@ -2,13 +2,17 @@
 // for the window at its own size and for text settings that make its text larger than its boxes
 // hold. Generated from the same description and the same reading order as the window's own
 // layout; only the arrangement differs. Two arrangements: one column (phones upright), and two
-// halves with each row on one line (phones on their side, large text on a wide screen).
+// halves with each row on one line (phones on their side, large text on a wide screen). Its text
+// is in the system's own face; the window's faces are fetched only where the window shows.
 //
 // Its rules apply under the media query `flowingMedia` and, where page.js measures that the text
 // does not fit the window, under the class `flowing` on the root.
 
 const minText = 'max(16px, 1rem)';
 const target = '48px';
+// The system's own interface face, as a phone's apps have it: the window's faces are the
+// window's, and a phone that starts here never fetches them.
+const systemFace = 'system-ui, -apple-system, "Segoe UI", Roboto, "Noto Sans", sans-serif';
 
 // Which part of the page each control is: the rows are [prompt, box, unit] groups.
 export function arrange(rows) {
@@ -80,6 +84,7 @@ export function flowingRules(window, rows) {
     // The picture and its captions keep the window's proportions, scaled to the width they
     // have: --u is then one window pixel at that scale (the container is the window's box).
     const drawn = [...parts.picture, ...parts.captions];
+    const prompts = [...parts.inputs, ...parts.results].map(([prompt]) => prompt);
     const regionLeft = Math.min(...drawn.map(left));
     const regionTop = Math.min(...drawn.map(top));
     const regionWidth = Math.max(...parts.picture.map(right)) - regionLeft;
@@ -96,14 +101,20 @@ export function flowingRules(window, rows) {
             'display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, auto); align-items: center;',
             'gap: 8px 16px; width: auto; height: auto; max-width: 60em; margin: 0 auto; padding: 16px;',
             'box-sizing: border-box; overflow: visible; box-shadow: none; container-type: inline-size;',
-            `font-size: ${minText}; line-height: 1.25;`,
+            `font-family: ${systemFace}; font-size: ${minText}; line-height: 1.25;`,
         ].join(' ')],
-        ['#Form1 > *', 'position: relative; left: auto; top: auto;'],
+        // Each text's line height from its own size, not the window's lines in pixels.
+        ['#Form1 > *', 'position: relative; left: auto; top: auto; line-height: inherit;'],
         ['#Form1 > .label', 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
         ['#Form1 > .textbox', `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
         ['#Form1 > .button', `height: auto; min-height: ${target}; padding: 4px 16px; width: 100%;`],
         ['#Form1 > button.label', `min-height: ${target}; min-width: ${target}; align-items: center; justify-self: start; --past-right: 0; --past-bottom: 0;`],
-        ['#Message', `font-size: ${minText}; max-height: calc(100dvh - 32px); overflow: auto; overflow-wrap: anywhere; line-height: 1.25;`],
+        // Within the narrowest screen, its OK too: the window's minimum width yields to the screen's.
+        ['#Message', [
+            `font-family: ${systemFace}; font-size: ${minText}; line-height: 1.25;`,
+            'box-sizing: border-box; min-width: min(200px, 100% - 16px); max-width: calc(100% - 16px);',
+            'max-height: calc(100dvh - 32px); overflow: auto; overflow-wrap: anywhere;',
+        ].join(' ')],
         ['#MessageOk', `min-height: ${target}; min-width: 6em; height: auto;`],
         ['.line line', 'shape-rendering: geometricPrecision;'],
     ];
@@ -124,15 +135,21 @@ export function flowingRules(window, rows) {
         } else {
             declarations.push(`width: auto; height: auto; font-size: ${fontSize(c)};`);
             if (c.kind === 'textbox' || c.kind === 'button') declarations.push('width: 100%; height: auto;');
+            // Nearer its own box than the row above, and the rows take less height: the four
+            // results fit above a keyboard in a wide system face too.
+            if (prompts.includes(c)) declarations.push('margin-bottom: -4px;');
         }
         singleColumn.push([`#${c.name}`, declarations.join(' ')]);
     }
+    // The boxes hold the results' few digits; the prompts get the rest, so that in a wide
+    // system face too they take at most three lines and Bereken stays in view on its side.
     const twoHalves = [
-        ['#Form1', 'grid-template-columns: repeat(2, minmax(0, 1fr) minmax(0, 7em) minmax(0, 5em));'],
+        ['#Form1', 'column-gap: 12px; grid-template-columns: repeat(2, minmax(0, 1fr) minmax(0, 6em) minmax(0, 5em));'],
     ];
     for (const c of window.controls) {
         const [row, column] = two.get(c.name);
         const declarations = [`grid-row: ${row}; grid-column: ${column};`];
+        if (prompts.includes(c)) declarations.push('margin-bottom: 0;');
         // Half the window's width less the gap between the halves.
         if (drawn.includes(c)) declarations.push(`--u: min(3px, calc((50cqi - 8px) / ${regionWidth}));`);
         twoHalves.push([`#${c.name}`, declarations.join(' ')]);
@@ -140,11 +157,18 @@ export function flowingRules(window, rows) {
     return { singleColumn, twoHalves };
 }
 
+// Where the window at its own size with its 8 px margins does not fit, and on touch screens;
+// and where it does (what the window's faces are fetched for).
+function media(window) {
+    const [width, height] = window.px;
+    const flowing = [`(max-width: ${width + 16 - 0.02}px)`, `(max-height: ${height + 16 - 0.02}px)`, '(pointer: coarse)'];
+    return { flowingMedia: flowing.join(', '), windowMedia: `not (${flowing.join(' or ')})` };
+}
+export const windowMedia = (window) => media(window).windowMedia;
+
 // The rules as CSS text, under the media query and under the root's class.
 export function flowingCss(window, rows) {
-    const [width, height] = window.px;
-    // Where the window at its own size with its 8 px margins does not fit, and on touch screens.
-    const flowingMedia = `(max-width: ${width + 16 - 0.02}px), (max-height: ${height + 16 - 0.02}px), (pointer: coarse)`;
+    const { flowingMedia } = media(window);
     const twoHalvesMedia = '(min-width: 45em)';
     const { singleColumn, twoHalves } = flowingRules(window, rows);
     const scoped = (rules, scope) =>

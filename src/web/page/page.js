@@ -6,10 +6,20 @@
 (() => {
     const $ = (id) => document.getElementById(id);
 
-    // Asked for first, so they arrive while this script runs. The module is not preloaded by the
-    // HTML: WebKit never hands a preloaded response to fetch() and would fetch it twice.
-    const moduleScript = import('./ringolo-module.js');
-    const moduleBytes = fetch('ringolo.wasm');
+    // Asked for once the window is first painted, so that the first paint waits for the HTML,
+    // the style and this script alone (on a phone's slow network every request begun before it
+    // delays it); a click or an edit made before the module is there waits for it. The module
+    // is not preloaded by the HTML: WebKit never hands a preloaded response to fetch() and would
+    // fetch it twice.
+    const painted = new Promise((resolve) => {
+        if (!PerformanceObserver.supportedEntryTypes?.includes('paint')) return addEventListener('load', resolve, { once: true });
+        new PerformanceObserver((list, observer) => {
+            observer.disconnect();
+            resolve();
+        }).observe({ type: 'paint', buffered: true });
+    });
+    const moduleScript = painted.then(() => import('./ringolo-module.js'));
+    const moduleBytes = painted.then(() => fetch('ringolo.wasm'));
 
     // The browser's language decides the decimal separator, as the locale does on the desktop.
     // The first use of Intl costs some 20 ms, so it runs while the module compiles.
@@ -35,6 +45,8 @@
     const toleranceStripe = $('Shape9');
     const toleranceCaption = $('Label5');
     const message = $('Message');
+    // A caption's text: the build put it in a box of its own (.text) that follows its size.
+    const textOf = (control) => control.querySelector('.text');
 
     // The build wrote the initial texts through formatNumber with a decimal comma; once the
     // module is there it writes them with the browser's separator, where nobody typed yet.
@@ -141,7 +153,7 @@
             return;
         }
         const result = outcome.result;
-        for (const unit of resultUnits) if (unit.textContent !== result.unit) unit.textContent = result.unit;
+        for (const unit of resultUnits) if (unit.textContent !== result.unit) textOf(unit).textContent = result.unit;
         result.rings.forEach((colour, i) => setFill(rings[i], colour));
         if (result.stripe !== null) setFill(multiplierStripe, result.stripe);
         multiplierStripe.hidden = result.stripe === null;
@@ -153,7 +165,7 @@
         const look = ringolo.tolerance(fillOf(rings[3]));
         setFill(rings[3], look.ring);
         setFill(toleranceStripe, look.stripe);
-        toleranceCaption.textContent = look.caption;
+        textOf(toleranceCaption).textContent = look.caption;
         describePicture(ringolo);
     }
 
@@ -287,7 +299,8 @@
         const texts = [];
         for (const element of form.querySelectorAll(':scope > :is(.label, .button):not([hidden])')) {
             const range = document.createRange();
-            range.selectNodeContents(element);
+            // The text's own lines, not the box the build put it in.
+            range.selectNodeContents(textOf(element));
             const box = element.getBoundingClientRect();
             for (const r of range.getClientRects()) {
                 if (!inside(r, formBox) || (!element.matches('.own-size') && !inside(r, box))) return true;
@@ -305,12 +318,28 @@
         const [x, y] = [scrollX, scrollY];
         root.classList.remove('flowing');
         // The screen's own size already decides for the flowing layout.
-        if (getComputedStyle(form).display !== 'grid')
+        if (getComputedStyle(form).display !== 'grid') {
             root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+            // Faces this measurement asked for (a page that started in the flowing layout has
+            // none): measured again in them once they are in.
+            if (document.fonts.status === 'loading') document.fonts.ready.then(chooseLayout);
+        }
         if (scrollX !== x || scrollY !== y) scrollTo(x, y);
     }
-    // Measured in the window's own faces: a fallback face's measures would decide wrongly.
-    if (document.fonts.status === 'loaded') chooseLayout();
+    // Measured in the window's own faces: a fallback face's measures would decide wrongly. Again
+    // whenever a text's own size changes at any time (the faces arrive, a reader's style sheet
+    // sets text spacing, a caption is rewritten), in the next frame: measuring at once would
+    // change the sizes being reported.
+    let measuring = false;
+    const texts = new ResizeObserver(() => {
+        if (measuring || document.fonts.status !== 'loaded') return;
+        measuring = true;
+        requestAnimationFrame(() => {
+            measuring = false;
+            chooseLayout();
+        });
+    });
+    for (const text of form.querySelectorAll('.text')) texts.observe(text);
     addEventListener('resize', chooseLayout);
 
     // An on-screen keyboard's Enter (enterkeyhint) moves to the next box, and after the last one
@@ -337,7 +366,10 @@
         const top = Math.min(...rects.map((r) => r.top)) - view.offsetTop;
         const bottom = Math.max(...rects.map((r) => r.bottom)) - view.offsetTop;
         if (top >= 0 && bottom <= view.height) return;
-        scrollBy(0, bottom - top > view.height || top < 0 ? top - 8 : bottom - view.height + 8);
+        // 8 px beside them, or what room there is where they only just fit.
+        const tall = bottom - top > view.height;
+        const margin = tall ? 8 : Math.min(8, (view.height - (bottom - top)) / 2);
+        scrollBy(0, tall || top < 0 ? top - margin : bottom - view.height + margin);
     }
     function onCalculated() {
         if (message.open) return;
@@ -405,6 +437,8 @@
         };
         return trustedTypes.createPolicy('ringolo-worker', { createScriptURL: only }).createScriptURL('sw.js');
     }
+    // Once the page has the module (or knows it has none), so the worker finds every file the
+    // page asked for in the HTTP cache and a first visit moves each file once.
     if ('serviceWorker' in navigator)
-        addEventListener('load', () => navigator.serviceWorker.register(workerAddress()));
+        addEventListener('load', () => module.catch(() => {}).then(() => navigator.serviceWorker.register(workerAddress())));
 })();
