@@ -156,13 +156,11 @@ LRESULT InputBox::onImeComposition(WPARAM wParam, LPARAM lParam)
 {
     if (lParam & GCS_RESULTSTR) {
         if (HIMC context = ImmGetContext(edit_)) {
-            const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
-            if (bytes > 0) {
-                std::vector<wchar_t> result(static_cast<std::size_t>(bytes) / sizeof(wchar_t));
-                ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(),
-                                         static_cast<DWORD>(bytes));
-                userReplaceSelection(utf16({result.data(), result.size()}));
-            }
+            const std::u16string result = compositionResult([context](void* buffer, DWORD bytes) {
+                return ImmGetCompositionStringW(context, GCS_RESULTSTR, buffer, bytes);
+            });
+            if (!result.empty())
+                userReplaceSelection(result);
             ImmReleaseContext(edit_, context);
         }
         lParam &= ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE |
@@ -171,6 +169,23 @@ LRESULT InputBox::onImeComposition(WPARAM wParam, LPARAM lParam)
     // What is still being composed shows in the input method's own window, so that nothing
     // enters the box but through the rule.
     return DefWindowProcW(edit_, WM_IME_COMPOSITION, wParam, lParam);
+}
+
+std::u16string InputBox::compositionResult(const ResultReader& read)
+{
+    // A negative answer is an IMM error code, not a size.
+    const LONG needed = read(nullptr, 0);
+    if (needed <= 0)
+        return {};
+    std::vector<wchar_t> units(static_cast<std::size_t>(needed) / sizeof(wchar_t));
+    if (units.empty())
+        return {};
+    const LONG copied = read(units.data(), static_cast<DWORD>(units.size() * sizeof(wchar_t)));
+    if (copied <= 0)
+        return {};
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(copied) / sizeof(wchar_t), units.size());
+    return utf16({units.data(), count});
 }
 
 std::pair<std::size_t, std::size_t> InputBox::selection() const
@@ -230,16 +245,23 @@ std::u16string InputBox::clipboardText(HWND owner)
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
         return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            // Up to the first NUL, never past the block's end.
-            const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
-            const std::size_t length = std::find(units, units + capacity, L'\0') - units;
-            text = utf16({units, length});
+        if (const void* block = GlobalLock(data)) {
+            text = blockText(block, GlobalSize(data));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
     return text;
+}
+
+std::u16string InputBox::blockText(const void* block, std::size_t bytes)
+{
+    // Another program's block need not end in a NUL.
+    const auto* units = static_cast<const wchar_t*>(block);
+    const std::size_t capacity = bytes / sizeof(wchar_t);
+    const std::size_t length =
+        static_cast<std::size_t>(std::find(units, units + capacity, L'\0') - units);
+    return utf16({units, length});
 }
 
 } // namespace ringolo::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ public:
     HWND handle() const { return edit_; }
     std::wstring text() const;
     void setProgramText(std::wstring_view text);
+
+    // What ImmGetCompositionStringW(context, GCS_RESULTSTR, buffer, bytes) stands for: the
+    // bytes the result needs (no buffer) or copied, or a negative error.
+    using ResultReader = std::function<LONG(void* buffer, DWORD bytes)>;
+    // The input method's result string, as far as both calls say there is one.
+    static std::u16string compositionResult(const ResultReader& read);
+    // A CF_UNICODETEXT block's text: up to its first NUL, never past its `bytes`.
+    static std::u16string blockText(const void* block, std::size_t bytes);
 
 private:
     static LRESULT CALLBACK subclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,

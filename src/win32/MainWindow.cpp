@@ -138,7 +138,6 @@ void MainWindow::onCreate()
     dpi_ = GetDpiForWindow(window_);
     fonts_.setDpi(dpi_);
     createControls();
-    setTabOrder();
     layout();
     annotateControls();
     describePicture();
@@ -151,7 +150,9 @@ void MainWindow::onCreate()
 void MainWindow::createControls()
 {
     const auto& all = description().controls;
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    // Each new child goes to the bottom of the Z order: made in Tab order, they need no
+    // reordering afterwards (one SetWindowPos each, which Wine makes slow at start).
+    for (std::size_t i : tabOrder()) {
         const controls::Control& c = all[i];
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i)));
         const DWORD tabStop = c.tabIndex > 0 ? WS_TABSTOP : 0;
@@ -205,8 +206,8 @@ void MainWindow::createControls()
 
 // Windows' Tab order is the order of the child windows, and a screen reader names a box after
 // the caption just before it: the prompt goes right before its box, and the Tab stops come in
-// the description's Tab order after everything else.
-void MainWindow::setTabOrder()
+// the description's Tab order after everything else. Every index once, at its last place.
+std::vector<std::size_t> MainWindow::tabOrder()
 {
     const auto& all = description().controls;
     std::vector<std::size_t> order;
@@ -231,13 +232,11 @@ void MainWindow::setTabOrder()
     for (const auto& [tabIndex, i] : stops)
         add(i);
 
-    HWND after = HWND_TOP;
-    for (std::size_t i : order) {
-        if (!children_[i])
-            continue;
-        SetWindowPos(children_[i], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = children_[i];
-    }
+    std::vector<std::size_t> once;
+    for (auto i = order.rbegin(); i != order.rend(); ++i)
+        if (std::ranges::find(once, *i) == once.end())
+            once.insert(once.begin(), *i);
+    return once;
 }
 
 SIZE MainWindow::onGetDpiScaledSize(UINT dpi) const

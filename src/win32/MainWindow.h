@@ -59,7 +59,7 @@ private:
     void onCreditLabelClicked();
 
     void createControls();
-    void setTabOrder();
+    static std::vector<std::size_t> tabOrder();
     void layout();
     void placeControl(std::size_t index);
     void showMessage(std::string_view text);

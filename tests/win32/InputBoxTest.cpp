@@ -1,16 +1,21 @@
 #include "edit/Utf16Edit.h"
 #include "win32/InputBox.h"
 
+#include <commctrl.h>
+#include <imm.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -150,6 +155,16 @@ protected:
         }
         CloseClipboard();
         return text;
+    }
+
+    // Shift and Ctrl as the thread's key state has them: 0x80 held, 0x01 toggled.
+    static void setModifiers(BYTE shift, BYTE control)
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift;
+        keys[VK_CONTROL] = control;
+        SetKeyboardState(keys);
     }
 
     // `message` sent to `box` from another thread, as another program's would arrive; this
@@ -374,7 +389,8 @@ TEST_F(InputBoxTest, CuttingAndClearingTakeTheSelectionUnderTheRule)
         }
 }
 
-// The box cuts, clears and pastes on these keys without a message of its own.
+// The box cuts, clears and pastes on these keys without a message of its own. A key toggled
+// (Caps Lock's bit, which Shift and Ctrl have too) is not held.
 TEST_F(InputBoxTest, DeleteAndInsertWithShiftAndCtrlFollowTheRule)
 {
     enum Effect { Nothing, DeleteForward, Cut, Paste };
@@ -389,51 +405,133 @@ TEST_F(InputBoxTest, DeleteAndInsertWithShiftAndCtrlFollowTheRule)
         {VK_INSERT, false, false, Nothing},       {VK_INSERT, false, true, Nothing},
     };
     const Text pasted = u"\t4567890\n";
-    BYTE keys[256] = {};
-    for (const Case& c : cases)
-        for (Edit edit : {Edit{u"1,5", 0, 2}, Edit{u"1,5", 1, 1}, Edit{u"123456789", 3, 3},
-                          Edit{u"12345\U0001F600\u200D\U0001F468", 5, 6},
-                          Edit{u"12345\U0001F600\u200D\U0001F468", 7, 8}}) {
-            setClipboard(window_, pasted);
-            start(edit);
-            GetKeyboardState(keys);
-            keys[VK_SHIFT] = c.shift ? 0x80 : 0;
-            keys[VK_CONTROL] = c.control ? 0x80 : 0;
-            SetKeyboardState(keys);
-            SendMessageW(input_, WM_KEYDOWN, c.key, 1);
-            keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
-            SetKeyboardState(keys);
-            const char* how = c.key == VK_DELETE ? "Delete" : "Insert";
-            Edit span = edit;
-            switch (c.effect) {
-            case Nothing: EXPECT_TRUE(unchanged(edit, {}, how)) << c.shift << c.control; break;
-            case DeleteForward:
-                if (span.from == span.to)
-                    span.to += span.before[span.to] >= 0xD800 && span.before[span.to] <= 0xDBFF ? 2 : 1;
-                EXPECT_TRUE(holds(span, {}, how)) << c.shift << c.control;
-                break;
-            case Cut:
-                if (edit.from == edit.to) {
-                    EXPECT_TRUE(unchanged(edit, {}, how));
-                } else {
-                    EXPECT_TRUE(holds(edit, {}, how));
-                    EXPECT_EQ(clipboard(window_), edit.before.substr(edit.from, edit.to - edit.from));
+    for (const BYTE toggled : {0x00, 0x01})
+        for (const Case& c : cases)
+            for (Edit edit : {Edit{u"1,5", 0, 2}, Edit{u"1,5", 1, 1}, Edit{u"123456789", 3, 3},
+                              Edit{u"12345\U0001F600\u200D\U0001F468", 5, 6},
+                              Edit{u"12345\U0001F600\u200D\U0001F468", 7, 8},
+                              Edit{u"123456\U0001F468\u200D\U0001F469\u200D\U0001F467", 9, 11}}) {
+                setClipboard(window_, pasted);
+                start(edit);
+                setModifiers((c.shift ? 0x80 : 0) | toggled, (c.control ? 0x80 : 0) | toggled);
+                SendMessageW(input_, WM_KEYDOWN, c.key, 1);
+                setModifiers(0, 0);
+                const std::string how = std::string(c.key == VK_DELETE ? "Delete" : "Insert") +
+                                        (c.shift ? " Shift" : "") + (c.control ? " Ctrl" : "") +
+                                        (toggled ? ", both toggled" : "");
+                Edit span = edit;
+                switch (c.effect) {
+                case Nothing:
+                    EXPECT_TRUE(unchanged(edit, {}, how.c_str()));
+                    break;
+                case DeleteForward:
+                    if (span.from == span.to)
+                        span.to += span.before[span.to] >= 0xD800 && span.before[span.to] <= 0xDBFF
+                                       ? 2
+                                       : 1;
+                    EXPECT_TRUE(holds(span, {}, how.c_str()));
+                    break;
+                case Cut:
+                    if (edit.from == edit.to) {
+                        EXPECT_TRUE(unchanged(edit, {}, how.c_str()));
+                    } else {
+                        EXPECT_TRUE(holds(edit, {}, how.c_str()));
+                        EXPECT_EQ(clipboard(window_),
+                                  edit.before.substr(edit.from, edit.to - edit.from));
+                    }
+                    break;
+                case Paste:
+                    EXPECT_TRUE(holds(edit, pasted, how.c_str()));
+                    break;
                 }
-                break;
-            case Paste: EXPECT_TRUE(holds(edit, pasted, how)) << c.shift << c.control; break;
             }
-        }
 }
 
-TEST_F(InputBoxTest, AnInputMethodsMessageWithoutAResultChangesNothing)
+// Ctrl+letters come as the key and then its control character, as TranslateMessage makes
+// them; the box does each command itself, under the rule where it edits.
+TEST_F(InputBoxTest, TheBoxsOwnCommandsStillDoTheirWork)
 {
+    struct Case {
+        const char* how;
+        wchar_t key; // with Ctrl held; none for EM_UNDO
+        Text text;
+        DWORD from, to; // the selection after; from > to for any
+        Text clipboard;
+    } const cases[] = {
+        {"Ctrl+A", L'A', u"182", 0, 3, u"4"}, {"Ctrl+Z", L'Z', u"12", 1, 0, u"4"},
+        {"EM_UNDO", 0, u"12", 1, 0, u"4"},    {"Ctrl+V", L'V', u"142", 2, 2, u"4"},
+        {"Ctrl+X", L'X', u"12", 1, 1, u"8"},  {"Ctrl+C", L'C', u"182", 1, 2, u"8"},
+    };
+    for (const Case& c : cases) {
+        // "8" typed into "12", then selected; undo takes the typing back.
+        setClipboard(window_, Text(u"4"));
+        inputBox_->setProgramText(L"12");
+        SendMessageW(input_, EM_SETSEL, 1, 1);
+        SendMessageW(input_, WM_CHAR, L'8', 1);
+        SendMessageW(input_, EM_SETSEL, 1, 2);
+        if (c.key) {
+            setModifiers(0, 0x80);
+            SendMessageW(input_, WM_KEYDOWN, c.key, 1);
+            SendMessageW(input_, WM_CHAR, c.key - L'A' + 1, 1);
+            setModifiers(0, 0);
+        } else {
+            SendMessageW(input_, EM_UNDO, 0, 0);
+        }
+        DWORD from = 0, to = 0;
+        SendMessageW(input_, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        EXPECT_EQ(utf16Of(inputBox_->text()), c.text) << c.how;
+        if (c.from <= c.to) {
+            EXPECT_TRUE(from == c.from && to == c.to)
+                << c.how << ": selection " << from << "-" << to;
+        }
+        EXPECT_EQ(clipboard(window_), c.clipboard) << c.how;
+    }
+}
+
+// What the input method composes is shown in its own window: the box leaves the composition
+// messages to it, and takes only a result, through the rule.
+TEST_F(InputBoxTest, WhatAnInputMethodComposesGoesToItsOwnWindow)
+{
+    HWND ime = ImmGetDefaultIMEWnd(input_);
+    ASSERT_NE(ime, nullptr);
+    std::vector<std::pair<UINT, LPARAM>> got;
+    const auto record = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR seen) -> LRESULT {
+        if (message >= WM_IME_STARTCOMPOSITION && message <= WM_IME_COMPOSITION)
+            reinterpret_cast<std::vector<std::pair<UINT, LPARAM>>*>(seen)->emplace_back(message,
+                                                                                        lParam);
+        return DefSubclassProc(window, message, wParam, lParam);
+    };
+    ASSERT_TRUE(SetWindowSubclass(ime, record, 1, reinterpret_cast<DWORD_PTR>(&got)));
+
     Edit edit{u"1,5", 1, 2};
     start(edit);
+    // Something being composed, which the EDIT itself would show in the box.
+    HIMC context = ImmGetContext(input_);
+    ASSERT_NE(context, nullptr);
+    std::wstring composed = L"12345abc";
+    ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, composed.data(),
+                                         static_cast<DWORD>(composed.size() * sizeof(wchar_t)),
+                                         nullptr, 0));
+    ImmReleaseContext(input_, context);
+    got.clear();
+    const LPARAM composing = GCS_COMPSTR | GCS_CURSORPOS;
+    const LPARAM results =
+        GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE;
     SendMessageW(input_, WM_IME_STARTCOMPOSITION, 0, 0);
-    SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_RESULTSTR | GCS_COMPSTR);
-    SendMessageW(input_, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+    SendMessageW(input_, WM_IME_COMPOSITION, 0, composing);
+    EXPECT_TRUE(unchanged(edit, {}, "a composition"));
+    // A result flag with no result: nothing enters, the rest goes on without the result's flags.
+    SendMessageW(input_, WM_IME_COMPOSITION, 0, composing | results);
     SendMessageW(input_, WM_IME_ENDCOMPOSITION, 0, 0);
-    EXPECT_TRUE(unchanged(edit, {}, "a composition without a result"));
+    EXPECT_TRUE(unchanged(edit, {}, "a composition ended"));
+    const std::vector<std::pair<UINT, LPARAM>> want = {{WM_IME_STARTCOMPOSITION, 0},
+                                                       {WM_IME_COMPOSITION, composing},
+                                                       {WM_IME_COMPOSITION, composing},
+                                                       {WM_IME_ENDCOMPOSITION, 0}};
+    EXPECT_EQ(got, want);
+    RemoveWindowSubclass(ime, record, 1);
 }
 
 TEST_F(InputBoxTest, AnInputMethodsResultFollowsTheRule)
@@ -452,6 +550,56 @@ TEST_F(InputBoxTest, AnInputMethodsResultFollowsTheRule)
             ImmReleaseContext(input_, context);
             EXPECT_TRUE(holds(edit, result, "an input method's result"));
         }
+}
+
+// The result string's size comes from the input method: a negative answer is an error code,
+// and the second call may copy less than the first said.
+TEST(InputBoxCompositionResult, IsReadAsFarAsBothCallsSay)
+{
+    struct Case {
+        const char* how;
+        LONG needed, copied; // the first call's answer, the second's
+        Text want;
+    } const cases[] = {
+        {"no result", 0, 0, u""},
+        {"IMM_ERROR_NODATA", IMM_ERROR_NODATA, 0, u""},
+        {"IMM_ERROR_GENERAL", IMM_ERROR_GENERAL, 0, u""},
+        {"the most negative", LONG_MIN, 0, u""},
+        {"the whole result", 8, 8, u"1234"},
+        {"an odd size", 7, 7, u"123"},
+        {"one byte", 1, 1, u""},
+        {"less copied", 8, 4, u"12"},
+        {"more said than copied", 8, 1000, u"1234"},
+        {"an error the second time", 8, IMM_ERROR_GENERAL, u""},
+    };
+    const Text source = u"12345678";
+    for (const Case& c : cases) {
+        int calls = 0;
+        const Text got = InputBox::compositionResult([&](void* buffer, DWORD bytes) -> LONG {
+            if (calls++ == 0)
+                return buffer ? IMM_ERROR_GENERAL : c.needed;
+            const std::size_t room = std::min<std::size_t>(bytes, source.size() * sizeof(char16_t));
+            std::memcpy(buffer, source.data(),
+                        std::min<std::size_t>(room, c.copied > 0 ? c.copied : 0));
+            return c.copied;
+        });
+        EXPECT_EQ(got, c.want) << c.how;
+    }
+}
+
+// Another program's clipboard block need not end in a NUL: its text ends with the block.
+TEST(InputBoxBlockText, EndsAtTheFirstNulOrTheBlocksEnd)
+{
+    // Each block is `bytes` of these units from `first` on; what follows it must not be read.
+    const wchar_t units[] = L"12\0" L"4567890123";
+    struct Case {
+        std::size_t first, bytes;
+        Text want;
+    } const cases[] = {{0, 8, u"12"}, {3, 0, u""},    {3, 1, u""},
+                       {3, 2, u"4"},  {3, 7, u"456"}, {3, 8, u"4567"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(InputBox::blockText(units + c.first, c.bytes), c.want)
+            << c.bytes << " bytes from " << c.first;
 }
 
 TEST_F(InputBoxTest, AnEditWhoseBoxHasGoneIsAPlainEditAgain)
