@@ -2,9 +2,12 @@
 // slowdown (DevTools' Emulation.setCPUThrottlingRate), load to the window fully shown in the
 // flowing layout against the floor page of the same size, first and returning visit; and
 // Lighthouse's phone run: its performance score and largest contentful paint; and what a
-// phone's first visit moves (bench/first-visit.mjs).
+// phone's first visit moves (bench/first-visit.mjs). Beside them, the page's own HTML and style
+// with the floor's script in place of page.js (no service worker, no module): what showing these
+// controls in the flowing layout costs before any of the page's code runs.
 // Usage: node bench/WebPagePhone.mjs SITE-DIR [RUNS]
 import fs from 'node:fs';
+import path from 'node:path';
 import { lighthouse } from '../tests/page/lighthouse.mjs';
 import { launch, serve } from '../tests/page/site.mjs';
 import { firstVisit, moved, total } from './first-visit.mjs';
@@ -17,6 +20,10 @@ const served = withFloor(siteDir, {
     head: '<meta name="viewport" content="width=device-width, initial-scale=1">',
     body: '<div style="padding:16px;background:#EFEFEF"><span>Ringolo</span></div>',
 });
+const index = fs.readFileSync(path.join(served, 'index.html'), 'utf8');
+const withoutScript = index.replace(/<script src="page\.[0-9a-f]+\.js"><\/script>/, '<script src="floor.js"></script>');
+if (withoutScript === index) throw new Error('index.html: no page.js to replace');
+fs.writeFileSync(path.join(served, 'markup.html'), withoutScript);
 
 const server = await serve(served);
 const browser = await launch();
@@ -33,26 +40,30 @@ async function loadTimes(page) {
     const cdp = await context.newCDPSession(tab);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     const first = await shownAt(tab, page);
-    if (page === '') {
+    if (page !== 'floor.html') {
         const flowing = await tab.evaluate(() => getComputedStyle(document.getElementById('Form1')).display === 'grid');
         if (!flowing) throw new Error('the phone shows the window, not the flowing layout');
-        await tab.evaluate(() => navigator.serviceWorker.ready);
     }
+    if (page === '') await tab.evaluate(() => navigator.serviceWorker.ready);
     const returning = await shownAt(tab, page);
     await context.close();
     return { first, returning };
 }
 
 const rows = [];
-const times = { page: [], floor: [] };
+const times = { page: [], markup: [], floor: [] };
 for (let i = 0; i < runs; ++i) {
     times.page.push(await loadTimes(''));
+    times.markup.push(await loadTimes('markup.html'));
     times.floor.push(await loadTimes('floor.html'));
 }
 for (const visit of ['first', 'returning']) {
-    const [ours, floor] = [median(times.page.map((t) => t[visit])), median(times.floor.map((t) => t[visit]))];
-    rows.push([`phone, 4× CPU slowdown: load to window fully shown, ${visit} visit (median of ${runs})`,
-               `${ours.toFixed(1)} ms`, `${floor.toFixed(1)} ms`, (ours / floor).toFixed(2)]);
+    const floor = median(times.floor.map((t) => t[visit]));
+    for (const [name, what] of [['page', 'load to window fully shown'], ['markup', "the page's HTML and style alone, to its first frame"]]) {
+        const ours = median(times[name].map((t) => t[visit]));
+        rows.push([`phone, 4× CPU slowdown: ${what}, ${visit} visit (median of ${runs})`,
+                   `${ours.toFixed(1)} ms`, `${floor.toFixed(1)} ms`, (ours / floor).toFixed(2)]);
+    }
 }
 const transfers = await firstVisit(browser, server, served, phone);
 const bodies = moved(transfers);
