@@ -162,10 +162,11 @@ ringolo_report_packages=(
 )
 
 # Installs what is missing of the lists named (run, test, web, windows, arm, report); with no
-# name, of all. The report list comes without recommended packages.
+# name, of the first four, what every amd64 artefact and its tests need. The report list comes
+# without recommended packages.
 ensure_packages() {
     local lists=("$@") missing=() bare=() list p
-    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows arm report)
+    [ ${#lists[@]} -eq 0 ] && lists=(run test web windows)
     for list in "${lists[@]}"; do
         local -n packages="ringolo_${list}_packages"
         for p in "${packages[@]}"; do
