@@ -58,8 +58,9 @@ struct SeriesValue {
 
 SeriesValue valueFor(const ScaledResistance& scaled, double chosenMantissa, double difference);
 
-// Step 11's current with the resistance in ohms times `factor` first, as a resistor at either
-// end of its tolerance gives it.
+// The current through `value` (in the display unit), in milliampere rounded down to hundredths,
+// as the chosen value's current is worked out, but with its resistance in ohms times `factor`
+// first: what a resistor at either end of its tolerance lets through.
 double currentThrough(const ScaledResistance& scaled, double value, double factor,
                       double difference);
 

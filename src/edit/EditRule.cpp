@@ -121,8 +121,8 @@ EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
                       std::string_view inserted, std::size_t limit)
 {
     from = std::min(from, before.size());
-    // Not std::clamp: a `from` past the end would make its bounds cross, which it leaves
-    // undefined; here such a span reaches past the text and is refused by substr below.
+    // Not std::clamp, whose crossed bounds are undefined: the span stays well defined on its
+    // own, whatever becomes of the line above.
     to = std::max(std::min(to, before.size()), from);
     const std::string whole = wellFormed(inserted);
     const std::string_view insert = withoutLeadingBreaks(whole);
