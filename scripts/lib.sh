@@ -224,6 +224,18 @@ configure() {
     fi
 }
 
+# Compiles the UTF-8 locales NAME... (nl_NL, say) into FOLDER, for LOCPATH: a locale of the
+# run's own, whatever the machine has generated. localedef may warn and still write it.
+compile_locales() {
+    local folder=$1 name
+    shift
+    mkdir -p "$folder"
+    for name in "$@"; do
+        localedef -i "$name" -f UTF-8 "$folder/$name.UTF-8" 2>/dev/null || true
+        [ -d "$folder/$name.UTF-8" ] || { echo "localedef could not make $name.UTF-8" >&2; return 1; }
+    done
+}
+
 build() {
     configure "$1"
     cmake --build --preset "$1"

@@ -47,11 +47,7 @@ wine_locales=(nl_NL en_US)
 
 # Compiles wine_locales into folder $1/locales.
 wine_make_locales() {
-    local name
-    mkdir -p "$1/locales"
-    for name in "${wine_locales[@]}"; do
-        localedef -i "$name" -f UTF-8 "$1/locales/$name.UTF-8"
-    done
+    compile_locales "$1/locales" "${wine_locales[@]}"
 }
 wine_command() {
     env ${wine_locale:+LC_ALL="$wine_locale"} "$@"
