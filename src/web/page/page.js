@@ -99,9 +99,10 @@
             if (form.inert) return;
             const focused = document.activeElement;
             form.inert = true;
+            // The focus goes back without moving the page: the click scrolls to its results.
             const resume = () => {
                 form.inert = false;
-                focused?.focus();
+                focused?.focus({ preventScroll: true });
             };
             module.then(
                 (ringolo) => {
@@ -374,6 +375,9 @@
     function onCalculated() {
         if (message.open) return;
         showResults();
+        // And once more in the next frame, where something the engine does later (a layout, a
+        // scroll to the focus) moved them out again.
+        requestAnimationFrame(() => message.open || showResults());
         const view = visualViewport;
         if (!view) return;
         // Only a keyboard that goes changes the height; some engines report scrolls as resizes.
