@@ -45,12 +45,12 @@ constexpr std::array<std::uint16_t, 192> e192Hundredths{
 };
 
 constexpr std::array<SeriesTable, 6> tables{{
-    {"E6", e6Hundredths, 2, 0},
-    {"E12", e12Hundredths, 2, 0},
-    {"E24", e24Hundredths, 2, 0},
-    {"E48", e48Hundredths, 3, 2},
-    {"E96", e96Hundredths, 3, 1},
-    {"E192", e192Hundredths, 3, 0.5},
+    {seriesNames[0], e6Hundredths, 2, 0},
+    {seriesNames[1], e12Hundredths, 2, 0},
+    {seriesNames[2], e24Hundredths, 2, 0},
+    {seriesNames[3], e48Hundredths, 3, 2},
+    {seriesNames[4], e96Hundredths, 3, 1},
+    {seriesNames[5], e192Hundredths, 3, 0.5},
 }};
 
 } // namespace

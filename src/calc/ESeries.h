@@ -13,6 +13,9 @@ enum class Series { E6, E12, E24, E48, E96, E192 };
 inline constexpr Series everySeries[] = {Series::E6,  Series::E12, Series::E24,
                                          Series::E48, Series::E96, Series::E192};
 
+// Their names as the user chooses them, in the order of `Series`.
+inline constexpr std::string_view seriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
+
 // The tolerance caption's state; resistors of E6 to E24 come at either.
 enum class CaptionTolerance { FivePercent, TenPercent };
 

@@ -1,5 +1,6 @@
 #include "controls/WindowDescription.h"
 
+#include "calc/ESeries.h"
 #include "colour/Tolerance.h"
 
 #include <array>
@@ -134,49 +135,227 @@ constexpr std::array controls{
             .box = {4080, 1680, 1335, 375},
             .caption = "Bereken",
             .tabIndex = 4},
+    // Beside the resistor, where nothing stands: the window keeps every other place.
+    clickable(label("More", {4200, 4080, 855, 255}, "Meer…", bold, true), 7),
 };
 
-// A misspelt name or a gap in the Tab path fails the build, in both editions.
-constexpr bool named(std::string_view name) {
+// ---- the "Meer" panel: a strip to the right of the window -------------------------------------
+
+constexpr int windowWidth = 5565;
+constexpr int panelWidth = 6780;
+
+constexpr int promptLeft = 5685;
+constexpr int promptWidth = 1935;
+constexpr int belowLeft = 7680; // the two columns' boxes
+constexpr int aboveLeft = 9990;
+constexpr int boxWidth = 1095;
+constexpr int unitGap = 60;
+constexpr int unitWidth = 1035;
+constexpr int rowHeight = 375;
+constexpr int promptDrop = 120; // a prompt's text stands this much below its box's top
+
+constexpr Control prompt(std::string_view name, int boxTop, std::string_view caption) {
+    return label(name, {promptLeft, boxTop + promptDrop, promptWidth, rowHeight}, caption);
+}
+
+constexpr Control unit(std::string_view name, int left, int boxTop) {
+    return label(name, {left + boxWidth + unitGap, boxTop + promptDrop, unitWidth, 255}, {}, bold);
+}
+
+constexpr Control output(std::string_view name, TwipsRect box, std::string_view prompt,
+                         std::string_view unit = {}, std::string_view column = {}) {
+    return {.name = name,
+            .kind = Kind::TextBox,
+            .box = box,
+            .readOnly = true,
+            .labelledBy = prompt,
+            .describedBy = unit,
+            .alsoLabelledBy = column};
+}
+
+constexpr Control columnOutput(std::string_view name, int left, int top, std::string_view prompt,
+                               std::string_view column, std::string_view unit = {}) {
+    return output(name, {left, top, boxWidth, rowHeight}, prompt, unit, column);
+}
+
+constexpr int seriesTop = 240;
+constexpr int ledCountTop = 600;
+constexpr int exactTop = 960;
+constexpr int headingTop = 1830;
+constexpr int valueTop = 2100;
+constexpr int rowPitch = 360;
+constexpr int currentTop = valueTop + rowPitch;
+constexpr int powerTop = currentTop + rowPitch;
+constexpr int ratingTop = powerTop + rowPitch;
+constexpr int currentLowTop = ratingTop + rowPitch;
+constexpr int currentHighTop = currentLowTop + rowPitch;
+constexpr int belowCodeTop = currentHighTop + rowPitch;
+constexpr int aboveCodeTop = belowCodeTop + rowPitch;
+constexpr int codeWidth = 2925;
+
+// The resistor beside the "above" value's colours: the window's body and leads, and five ring
+// places; a four-ring code leaves the fourth empty, so its tolerance ring stands apart.
+constexpr int bodyLeft = belowLeft + codeWidth + 270;
+constexpr int bodyWidth = 1215;
+constexpr int leadWidth = 150;
+constexpr TwipsRect ringPlace(int i) { return {bodyLeft + 120 + 210 * i, aboveCodeTop, 135, 375}; }
+constexpr TwipsRect stripePlace(int i) {
+    const TwipsRect r = ringPlace(i);
+    return {r.left + 45, r.top + 10, 45, 360};
+}
+constexpr Control panelRing(std::string_view name, int i) { return ring(name, ringPlace(i), palette::black); }
+constexpr Control stripe(std::string_view name, int i) {
+    return shape(name, stripePlace(i), palette::black, Border::None, false);
+}
+
+constexpr Control choice(std::string_view name, TwipsRect box, std::span<const std::string_view> options,
+                         std::size_t chosen, int tabIndex, std::string_view prompt) {
+    return {.name = name,
+            .kind = Kind::Choice,
+            .box = box,
+            .tabIndex = tabIndex,
+            .labelledBy = prompt,
+            .choices = options,
+            .chosen = chosen};
+}
+
+constexpr std::array panel{
+    line("MoreLine", {windowWidth, 120}, {windowWidth, 5175}),
+    prompt("SeriesPrompt", seriesTop, "Reeks:"),
+    choice("Series", {belowLeft, seriesTop, boxWidth, rowHeight}, calc::seriesNames,
+           static_cast<std::size_t>(calc::Series::E12), 8, "SeriesPrompt"),
+    prompt("LedCountPrompt", ledCountTop, "LEDs in serie:"),
+    Control{.name = "LedCount",
+            .kind = Kind::TextBox,
+            .box = {belowLeft, ledCountTop, 735, rowHeight},
+            .number = 1,
+            .typedLimit = 2,
+            .accepts = edit::Accepts::Digits,
+            .tabIndex = 9,
+            .labelledBy = "LedCountPrompt"},
+    prompt("MoreExactPrompt", exactTop, "Exacte weerstand:"),
+    columnOutput("MoreExact", belowLeft, exactTop, "MoreExactPrompt", {}, "MoreExactUnit"),
+    unit("MoreExactUnit", belowLeft, exactTop),
+    label("MoreMessage", {promptLeft, 1380, windowWidth + panelWidth - 120 - promptLeft, 390}, {}),
+    label("BelowTitle", {belowLeft, headingTop, boxWidth + unitGap + unitWidth, 255}, "Naar beneden", bold),
+    label("AboveTitle", {aboveLeft, headingTop, boxWidth + unitGap + unitWidth, 255}, "Naar boven", bold),
+    prompt("ValuePrompt", valueTop, "Waarde:"),
+    columnOutput("BelowValue", belowLeft, valueTop, "ValuePrompt", "BelowTitle", "BelowUnit"),
+    unit("BelowUnit", belowLeft, valueTop),
+    columnOutput("AboveValue", aboveLeft, valueTop, "ValuePrompt", "AboveTitle", "AboveUnit"),
+    unit("AboveUnit", aboveLeft, valueTop),
+    prompt("CurrentPrompt", currentTop, "Stroom (mA):"),
+    columnOutput("BelowCurrent", belowLeft, currentTop, "CurrentPrompt", "BelowTitle"),
+    columnOutput("AboveCurrent", aboveLeft, currentTop, "CurrentPrompt", "AboveTitle"),
+    prompt("PowerPrompt", powerTop, "Vermogen (mW):"),
+    columnOutput("BelowPower", belowLeft, powerTop, "PowerPrompt", "BelowTitle"),
+    columnOutput("AbovePower", aboveLeft, powerTop, "PowerPrompt", "AboveTitle"),
+    prompt("RatingPrompt", ratingTop, "Koop minstens:"),
+    columnOutput("BelowRating", belowLeft, ratingTop, "RatingPrompt", "BelowTitle"),
+    columnOutput("AboveRating", aboveLeft, ratingTop, "RatingPrompt", "AboveTitle"),
+    prompt("CurrentLowPrompt", currentLowTop, "Laagste stroom (mA):"),
+    columnOutput("BelowCurrentLow", belowLeft, currentLowTop, "CurrentLowPrompt", "BelowTitle"),
+    columnOutput("AboveCurrentLow", aboveLeft, currentLowTop, "CurrentLowPrompt", "AboveTitle"),
+    prompt("CurrentHighPrompt", currentHighTop, "Hoogste stroom (mA):"),
+    columnOutput("BelowCurrentHigh", belowLeft, currentHighTop, "CurrentHighPrompt", "BelowTitle"),
+    columnOutput("AboveCurrentHigh", aboveLeft, currentHighTop, "CurrentHighPrompt", "AboveTitle"),
+    prompt("BelowCodePrompt", belowCodeTop, "Kleuren naar beneden:"),
+    output("BelowCode", {belowLeft, belowCodeTop, codeWidth, rowHeight}, "BelowCodePrompt"),
+    prompt("AboveCodePrompt", aboveCodeTop, "Kleuren naar boven:"),
+    output("AboveCode", {belowLeft, aboveCodeTop, codeWidth, rowHeight}, "AboveCodePrompt"),
+    shape("AboveLeadLeft", {bodyLeft - leadWidth, aboveCodeTop + 120, leadWidth + 15, 135}, palette::leadWire,
+          Border::None),
+    shape("AboveLeadRight", {bodyLeft + bodyWidth - 15, aboveCodeTop + 120, leadWidth + 15, 135},
+          palette::leadWire, Border::None),
+    shape("AboveBody", {bodyLeft, aboveCodeTop, bodyWidth, 375}, palette::resistorBody, Border::Fill),
+    panelRing("AboveRing1", 0),
+    panelRing("AboveRing2", 1),
+    panelRing("AboveRing3", 2),
+    panelRing("AboveRing4", 3),
+    panelRing("AboveRing5", 4),
+    stripe("AboveStripe1", 0),
+    stripe("AboveStripe2", 1),
+    stripe("AboveStripe3", 2),
+    stripe("AboveStripe4", 3),
+    stripe("AboveStripe5", 4),
+};
+
+// A misspelt name or a gap in the Tab path fails the build, in every edition.
+constexpr int count(std::string_view name) {
     int found = 0;
     for (const Control& c : controls)
         found += c.name == name;
-    return found == 1;
+    for (const Control& c : panel)
+        found += c.name == name;
+    return found;
 }
 
-constexpr bool consistent() {
-    int tabStops = 0;
-    for (const Control& c : controls) {
+constexpr bool named(std::string_view name) { return count(name) == 1; }
+constexpr bool namedIfAny(std::string_view name) { return name.empty() || named(name); }
+
+constexpr bool consistent(std::span<const Control> list, bool inPanel) {
+    for (const Control& c : list) {
         if (!named(c.name))
             return false;
-        if (c.kind == Kind::TextBox && !(named(c.labelledBy) && named(c.describedBy)))
+        if (c.kind == Kind::TextBox && !(named(c.labelledBy) && namedIfAny(c.describedBy) &&
+                                         namedIfAny(c.alsoLabelledBy)))
             return false;
-        tabStops += c.tabIndex > 0;
+        if (c.kind == Kind::Choice && !(named(c.labelledBy) && c.chosen < c.choices.size()))
+            return false;
+        // The panel's controls stand in the strip it adds, the window's in the window.
+        const int left = c.kind == Kind::Line ? c.from.x : c.box.left;
+        if (inPanel != (left >= windowWidth))
+            return false;
     }
+    return true;
+}
+
+constexpr bool tabPathWhole() {
+    int tabStops = 0;
+    for (const Control& c : controls)
+        tabStops += c.tabIndex > 0;
+    for (const Control& c : panel)
+        tabStops += c.tabIndex > 0;
     for (int i = 1; i <= tabStops; ++i) {
         int withIndex = 0;
         for (const Control& c : controls)
+            withIndex += c.tabIndex == i;
+        for (const Control& c : panel)
             withIndex += c.tabIndex == i;
         if (withIndex != 1)
             return false;
     }
     return true;
 }
-static_assert(consistent());
+static_assert(consistent(controls, false) && consistent(panel, true) && tabPathWhole() &&
+              named("More"));
 
 } // namespace
 
 const Window& mainWindow() {
     static constexpr Window window{"Ringolo V1.1",
                                    "Ringolo",
-                                   5565,
+                                   windowWidth,
                                    5295,
                                    Font{face, 8.25},
                                    FaceSubstitute{"Liberation Sans", 10.0 / 11.0},
                                    controls,
                                    "De rekenmodule kon niet worden geladen, dus Ringolo kan nu "
-                                   "niet rekenen. Laad de pagina later opnieuw."};
+                                   "niet rekenen. Laad de pagina later opnieuw.",
+                                   "More",
+                                   panelWidth,
+                                   panel};
     return window;
+}
+
+const Control* findControl(std::string_view name) {
+    for (const Control& c : controls)
+        if (c.name == name)
+            return &c;
+    for (const Control& c : panel)
+        if (c.name == name)
+            return &c;
+    return nullptr;
 }
 
 } // namespace ringolo::controls

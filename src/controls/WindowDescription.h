@@ -1,7 +1,9 @@
 #pragma once
 
 #include "colour/Palette.h"
+#include "edit/EditRule.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,7 +13,9 @@
 // is written only here. Nothing in it knows a toolkit.
 namespace ringolo::controls {
 
-enum class Kind { Label, TextBox, Button, Shape, Line };
+enum class Kind { Label, TextBox, Button, Shape, Line, Choice };
+
+
 
 // What a shape's one-pixel border is drawn in.
 enum class Border {
@@ -75,9 +79,15 @@ struct Control {
     std::string_view message{}; // clickable labels: the message box a click opens, if any
 
     int typedLimit = 0; // text boxes: characters the user may type
+    edit::Accepts accepts = edit::Accepts::AnyText; // text boxes: what typing may put in
     bool readOnly = false;
     int tabIndex = 0; // 1, 2, ... in Tab order; 0: not on the Tab path. 1 has the first focus.
     std::string_view labelledBy{}, describedBy{}; // text boxes: the prompt and the unit label
+    // Panel outputs in a column: its heading, read after the prompt ("Stroom (mA): Naar boven").
+    std::string_view alsoLabelledBy{};
+
+    std::span<const std::string_view> choices{}; // choices: the options, in order
+    std::size_t chosen = 0;                      // choices: the one chosen at first
 
     colour::Colour fill{}; // shapes
     Border border = Border::None;
@@ -94,8 +104,19 @@ struct Window {
     std::span<const Control> controls; // in stacking order, back to front
     // The web page's message when its module cannot be loaded (the desktop always calculates).
     std::string_view moduleUnavailable{};
+
+    // The "Meer" panel: `panelToggle` (a clickable caption among `controls`) opens and closes
+    // it. Open, the window is `panelWidth` twips wider and the panel's controls stand in that
+    // strip, in window coordinates (their left edges at `width` or beyond). The window always
+    // opens with the panel closed, and closing it gives back the window as it was.
+    std::string_view panelToggle{};
+    int panelWidth = 0;
+    std::span<const Control> panel{};
 };
 
 const Window& mainWindow();
+
+// A control of the window or of its panel by name; none for a name that is neither.
+const Control* findControl(std::string_view name);
 
 } // namespace ringolo::controls

@@ -118,8 +118,15 @@ std::size_t characterCount(std::string_view text)
 }
 
 EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
-                      std::string_view inserted, std::size_t limit)
+                      std::string_view inserted, std::size_t limit, Accepts accepts)
 {
+    if (accepts == Accepts::Digits) {
+        std::string digits;
+        for (const char c : inserted)
+            if (c >= '0' && c <= '9')
+                digits += c;
+        return applyEdit(before, from, to, digits, limit);
+    }
     from = std::min(from, before.size());
     // Not std::clamp, whose crossed bounds are undefined: the span stays well defined on its
     // own, whatever becomes of the line above.

@@ -9,6 +9,12 @@
 // letter or an emoji sequence counts as one.
 namespace ringolo::edit {
 
+// What a box lets the user put in it.
+enum class Accepts {
+    AnyText, // a number's box: the input check judges the text on "Bereken"
+    Digits,  // a count's box: ASCII digits only; anything else inserted is dropped
+};
+
 struct EditOutcome {
     std::string text;
     std::size_t caret; // byte offset in `text`: just after what was inserted
@@ -27,9 +33,11 @@ struct EditOutcome {
 //   into a new character);
 // - no NUL (U+0000), which a Windows box cannot hold: it goes wherever it stands, as a byte
 //   that is no UTF-8 does.
+// - with `Accepts::Digits`, only the ASCII digits of `inserted` are put in, in their order.
 // Offsets past the end are taken as the end, and a `to` before `from` as `from`.
 EditOutcome applyEdit(std::string_view before, std::size_t from, std::size_t to,
-                      std::string_view inserted, std::size_t limit);
+                      std::string_view inserted, std::size_t limit,
+                      Accepts accepts = Accepts::AnyText);
 
 // The grapheme clusters in the well-formed part of `text`, without its NULs.
 std::size_t characterCount(std::string_view text);

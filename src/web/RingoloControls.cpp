@@ -57,6 +57,8 @@ std::string_view kindName(controls::Kind kind) {
         return "shape";
     case controls::Kind::Line:
         return "line";
+    case controls::Kind::Choice:
+        return "choice";
     }
     return "";
 }
@@ -122,6 +124,14 @@ void appendControl(const Control& c) {
     appendJsonString(output, c.labelledBy);
     key("describedBy");
     appendJsonString(output, c.describedBy);
+    key("alsoLabelledBy");
+    appendJsonString(output, c.alsoLabelledBy);
+    key("digitsOnly");
+    appendJsonBool(output, c.accepts == edit::Accepts::Digits);
+    key("choices");
+    appendJsonArray(output, c.choices, [](std::string_view choice) { appendJsonString(output, choice); });
+    key("chosen");
+    appendNumber(static_cast<int>(c.chosen));
     key("fill");
     appendNumber(static_cast<int>(c.fill.rgb));
     key("border");
@@ -166,6 +176,14 @@ std::size_t ringolo_controls() {
     appendJsonArray(output, window.controls, appendControl);
     key("moduleUnavailable");
     appendJsonString(output, window.moduleUnavailable);
+    key("panelToggle");
+    appendJsonString(output, window.panelToggle);
+    key("panelWidth");
+    appendNumber(window.panelWidth);
+    key("panelPx");
+    appendNumber(controls::pixels(window.width + window.panelWidth) - controls::pixels(window.width));
+    key("panel");
+    appendJsonArray(output, window.panel, appendControl);
     output += '}';
     return output.size();
 }

@@ -45,6 +45,7 @@ struct EditCase {
     std::string inserted;
     std::string after;    // with the caret marked by "|"
     std::size_t limit = 7;
+    ringolo::edit::Accepts accepts = ringolo::edit::Accepts::AnyText;
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -65,7 +66,7 @@ TEST_P(Edits, LeaveTheTextAndCaret)
     const EditCase& c = GetParam();
     const Marked before = unmark(c.before);
     const Marked after = unmark(c.after);
-    const auto outcome = applyEdit(before.text, before.from, before.to, c.inserted, c.limit);
+    const auto outcome = applyEdit(before.text, before.from, before.to, c.inserted, c.limit, c.accepts);
     EXPECT_EQ(outcome.text, after.text);
     EXPECT_EQ(outcome.caret, after.from);
 }
@@ -186,6 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
                     // after half a flag the pairs shift; the paste is cut at one of its own boundaries
                     EditCase{"regional indicators shifting", "\U0001F1F3|",
                              "\U0001F1F1\U0001F1E7\U0001F1EA\U0001F1F3", "\U0001F1F3\U0001F1F1\U0001F1E7|", 2}),
+    nameOf<EditCase>);
+
+// The LED count's box: two digits, nothing else, whatever is typed or pasted.
+constexpr auto digits = ringolo::edit::Accepts::Digits;
+INSTANTIATE_TEST_SUITE_P(
+    Digits, Edits,
+    testing::Values(EditCase{"a digit", "|", "3", "3|", 2, digits},
+                    EditCase{"a letter", "3|", "a", "3|", 2, digits},
+                    EditCase{"a sign", "|3", "-", "|3", 2, digits},
+                    EditCase{"a separator", "1|", ",", "1|", 2, digits},
+                    EditCase{"digits among others, in order", "|", " 1a2\n", "12|", 2, digits},
+                    EditCase{"a third digit", "12|", "3", "12|", 2, digits},
+                    EditCase{"over the selection", "[12]", "x9", "9|", 2, digits},
+                    // not a digit of the box's, though Unicode calls it one
+                    EditCase{"an Arabic-Indic digit", "|", "\u0663", "|", 2, digits},
+                    EditCase{"a fullwidth digit", "|", "\uFF13", "|", 2, digits},
+                    EditCase{"deleting", "1[2]", "", "1|", 2, digits}),
     nameOf<EditCase>);
 
 // Spans given as bytes: past the end, reversed, or inside a character.
