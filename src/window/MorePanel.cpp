@@ -81,48 +81,35 @@ void MorePanel::build()
     for (const controls::Control& c : window.panel) {
         QWidget* w = nullptr;
         switch (c.kind) {
-        case controls::Kind::Label: {
-            auto* label = new QLabel(this);
-            setUpLabel(*label, c);
-            w = label;
-            break;
+        case controls::Kind::Label: w = new QLabel(this); break;
+        case controls::Kind::TextBox: w = new InputBox(this); break;
+        case controls::Kind::Choice: w = new QComboBox(this); break;
+        case controls::Kind::Shape: w = new Shape(this); break;
+        case controls::Kind::Line: w = new Line(this); break;
+        case controls::Kind::Button: qFatal("the panel has no buttons");
         }
-        case controls::Kind::TextBox: {
-            auto* box = new InputBox(this);
-            setUpBox(*box, c, c.number ? fromUtf8(calc::formatNumber(*c.number, decimalSeparator_)) : QString());
-            w = box;
+        w->setObjectName(fromUtf8(c.name));
+        if (c.font) // before the setup, so a label of its own size is sized in its font
+            w->setFont(styledFont(*c.font));
+        switch (c.kind) {
+        case controls::Kind::Label: setUpLabel(*static_cast<QLabel*>(w), c); break;
+        case controls::Kind::TextBox:
+            setUpBox(*static_cast<InputBox*>(w), c,
+                     c.number ? fromUtf8(calc::formatNumber(*c.number, decimalSeparator_)) : QString());
             break;
-        }
         case controls::Kind::Choice: {
-            auto* choice = new QComboBox(this);
+            auto* choice = static_cast<QComboBox*>(w);
             for (const std::string_view option : c.choices)
                 choice->addItem(fromUtf8(option));
             choice->setCurrentIndex(static_cast<int>(c.chosen));
             choice->setGeometry(twipsRect(c.box));
-            w = choice;
             break;
         }
-        case controls::Kind::Shape: {
-            auto* shape = new Shape(this);
-            setUpShape(*shape, c, windowText);
-            w = shape;
-            break;
-        }
-        case controls::Kind::Line: {
-            auto* line = new Line(this);
-            line->setEnds(twipsPoint(c.from), twipsPoint(c.to));
-            w = line;
-            break;
-        }
-        case controls::Kind::Button: qFatal("the panel has no buttons");
+        case controls::Kind::Shape: setUpShape(*static_cast<Shape*>(w), c, windowText); break;
+        case controls::Kind::Line: static_cast<Line*>(w)->setEnds(twipsPoint(c.from), twipsPoint(c.to)); break;
+        case controls::Kind::Button: break;
         }
         w->move(w->pos() - offset);
-        w->setObjectName(fromUtf8(c.name));
-        if (c.font) {
-            w->setFont(styledFont(*c.font));
-            if (c.kind == controls::Kind::Label && c.ownSize)
-                static_cast<QLabel*>(w)->adjustSize();
-        }
         if (c.tabIndex > 0)
             tabStops_.emplace_back(c.tabIndex, w);
         controls_.emplace_back(c.name, w);
