@@ -1,5 +1,6 @@
 #include "window/ClickableLabel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,19 @@
 #include <utility>
 
 namespace ringolo::window {
+
+void ClickableLabel::setExpanded(bool expanded)
+{
+    const bool changed = expanded_ && *expanded_ != expanded;
+    expanded_ = expanded;
+    if (changed) {
+        QAccessible::State states;
+        states.expanded = true;
+        states.collapsed = true;
+        QAccessibleStateChangeEvent event(this, states);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace ringolo::window {
 
 // A label that reports a click: a left press and release both inside it. Given a focus policy
@@ -14,6 +16,11 @@ public:
 
     // What a mouse click does; assistive technology presses the label through this.
     void click() { emit clicked(); }
+
+    // A caption that opens and closes something is expandable: screen readers hear whether it
+    // is open. None for the others.
+    std::optional<bool> expanded() const { return expanded_; }
+    void setExpanded(bool expanded);
 
 signals:
     void clicked();
@@ -29,6 +36,7 @@ protected:
 private:
     bool pressed_ = false;
     bool spaceDown_ = false;
+    std::optional<bool> expanded_;
 };
 
 } // namespace ringolo::window

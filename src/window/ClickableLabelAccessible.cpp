@@ -16,6 +16,17 @@ QString ClickableLabelAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+QAccessible::State ClickableLabelAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    if (const std::optional<bool> expanded = static_cast<const ClickableLabel*>(widget())->expanded()) {
+        s.expandable = true;
+        s.expanded = *expanded;
+        s.collapsed = !*expanded;
+    }
+    return s;
+}
+
 QStringList ClickableLabelAccessible::actionNames() const { return {pressAction()}; }
 
 void ClickableLabelAccessible::doAction(const QString& actionName)

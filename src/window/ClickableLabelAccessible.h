@@ -12,6 +12,7 @@ public:
     explicit ClickableLabelAccessible(ClickableLabel* label);
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 

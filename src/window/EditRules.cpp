@@ -41,7 +41,7 @@ EditRules::Edit EditRules::apply(const QString& before, qsizetype from, qsizetyp
     const auto position = [](qsizetype at) { return static_cast<std::size_t>(std::max<qsizetype>(at, 0)); };
     const edit::Utf16Outcome outcome =
         edit::applyEdit(unitsOf(before), position(from), position(to), unitsOf(inserted),
-                        static_cast<std::size_t>(std::max(typedLimit_, 0)));
+                        static_cast<std::size_t>(std::max(typedLimit_, 0)), accepts_);
     return {QString::fromUtf16(outcome.text.data(), static_cast<qsizetype>(outcome.text.size())),
             static_cast<int>(outcome.caret)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/EditRule.h"
+
 #include <QString>
 #include <QValidator>
 
@@ -21,6 +23,7 @@ public:
     explicit EditRules(QLineEdit& box, int typedLimit = 0);
 
     void setTypedLimit(int typedLimit) { typedLimit_ = typedLimit; }
+    void setAccepts(edit::Accepts accepts) { accepts_ = accepts; }
 
     struct Edit {
         QString text;
@@ -47,6 +50,7 @@ private:
 
     QLineEdit& box_;
     int typedLimit_;
+    edit::Accepts accepts_ = edit::Accepts::AnyText;
     QString accepted_;        // what the box held before the change being validated
     qsizetype editStart_ = 0; // where the next edit can begin: the selection or the cursor
     mutable std::optional<QString> approved_;

@@ -8,6 +8,7 @@
 #include "controls/WindowDescription.h"
 #include "window/ClickableLabelAccessible.h"
 #include "window/ColourConversion.h"
+#include "window/ControlSetup.h"
 #include "window/Modality.h"
 #include "window/Twips.h"
 #include "window/WindowIcon.h"
@@ -23,78 +24,6 @@
 
 namespace ringolo::window {
 namespace {
-
-const QColor red(0xFF, 0x00, 0x00);
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// MS Sans Serif, the face the layout was drawn for, is not on this platform; the description's
-// substitute takes its place. It is asked for by name: asking for the missing face and
-// substituting makes Qt search fallback families for every font, a tenth of the start-up.
-const QFont& baseFont()
-{
-    static const QFont font = [] {
-        const controls::Window& window = controls::mainWindow();
-        QFont f(fromUtf8(window.substitute.face));
-        f.setPointSizeF(window.defaultFont.pointSize * window.substitute.scale);
-        // Message boxes share the face, and the system's default face is never loaded.
-        QApplication::setFont(f);
-        return f;
-    }();
-    return font;
-}
-
-QFont styledFont(const controls::Font& font)
-{
-    QFont f = baseFont();
-    f.setPointSizeF(font.pointSize * controls::mainWindow().substitute.scale);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    return f;
-}
-
-// A refused row is red; any other row has the palette's own text colours (window text for
-// labels, text for boxes), so it stays readable on a dark palette.
-void markRow(QWidget& widget, bool refused)
-{
-    if (!refused) {
-        widget.setPalette(QPalette()); // drops the red: the inherited palette shows again
-        return;
-    }
-    QPalette p = widget.palette();
-    p.setColor(QPalette::WindowText, red); // labels
-    p.setColor(QPalette::Text, red);       // text boxes
-    widget.setPalette(p);
-}
-
-void setUpLabel(QLabel& label, const controls::Control& c)
-{
-    label.setTextFormat(Qt::PlainText);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label.setAutoFillBackground(true); // opaque, on the dialog background
-    label.setText(fromUtf8(c.caption));
-    label.setGeometry(twipsRect(c.box));
-    if (c.ownSize)
-        label.adjustSize();
-    else
-        label.setWordWrap(true);
-}
-
-void setUpShape(Shape& shape, const controls::Control& c, const QColor& windowText)
-{
-    shape.setGeometry(twipsRect(c.box));
-    shape.setFillColour(toQColor(c.fill));
-    switch (c.border) {
-    case controls::Border::None: break;
-    case controls::Border::Fill: shape.setBorder(toQColor(c.fill)); break;
-    case controls::Border::WindowText: shape.setBorder(windowText); break;
-    }
-    if (!c.visible)
-        shape.hide();
-}
 
 void setUpButton(QPushButton& button, const controls::Control& c)
 {
@@ -115,7 +44,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       Label12(this), Label13(this), Label14(this), Label15(this), Label16(this), Label17(this),
       Label18(this), Label19(this), Label20(this), Label21(this), Shape8(this), Shape9(this),
       Text1(this), Text2(this), Text3(this), Text4(this), Text5(this), Text6(this), Text7(this),
-      Command1(this),
+      Command1(this), More(this),
       inputRows_{{{&Label6, &Label9, &Text1}, {&Label7, &Label10, &Text2}, {&Label8, &Label11, &Text3}}}
 {
     static const bool accessibleLabels = // once per process
@@ -127,6 +56,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     connect(&Command1, &QPushButton::clicked, this, &Form1::onCalculateClicked);
     connect(&Label5, &ClickableLabel::clicked, this, &Form1::onToleranceLabelClicked);
     connect(&Label19, &ClickableLabel::clicked, this, &Form1::onCreditLabelClicked);
+    connect(&More, &ClickableLabel::clicked, this, &Form1::onMoreClicked);
 }
 
 QWidget& Form1::member(std::string_view name)
@@ -142,7 +72,7 @@ QWidget& Form1::member(std::string_view name)
         {"Label20", &Label20}, {"Label21", &Label21}, {"Line1", &Line1},     {"Line2", &Line2},
         {"Line3", &Line3},     {"Line4", &Line4},     {"Text1", &Text1},     {"Text2", &Text2},
         {"Text3", &Text3},     {"Text4", &Text4},     {"Text5", &Text5},     {"Text6", &Text6},
-        {"Text7", &Text7},     {"Command1", &Command1}};
+        {"Text7", &Text7},     {"Command1", &Command1}, {"More", &More}};
     for (const auto& [memberName, widget] : members)
         if (memberName == name)
             return *widget;
@@ -156,7 +86,6 @@ void Form1::buildFromDescription()
     resize(pixels(window.width), pixels(window.height));
     const QColor windowText = palette().color(QPalette::WindowText);
 
-    std::vector<std::pair<int, QWidget*>> tabPath;
     for (const controls::Control& c : window.controls) {
         QWidget& w = member(c.name);
         w.setObjectName(fromUtf8(c.name));
@@ -167,25 +96,18 @@ void Form1::buildFromDescription()
             w.setAccessibleName(fromUtf8(c.accessibleName));
         switch (c.kind) {
         case controls::Kind::Label: setUpLabel(dynamic_cast<QLabel&>(w), c); break;
-        case controls::Kind::TextBox: {
-            auto& box = dynamic_cast<InputBox&>(w);
-            box.setGeometry(twipsRect(c.box));
-            box.setTypedLimit(c.typedLimit);
-            box.setProgramText(number(c.number.value_or(0)));
-            if (c.readOnly) {
-                box.setReadOnly(true);
-                box.setFocusPolicy(Qt::ClickFocus); // selectable and copyable, but not on the Tab path
-            }
+        case controls::Kind::TextBox:
+            setUpBox(dynamic_cast<InputBox&>(w), c, number(c.number.value_or(0)));
             break;
-        }
         case controls::Kind::Button: setUpButton(dynamic_cast<QPushButton&>(w), c); break;
         case controls::Kind::Shape: setUpShape(dynamic_cast<Shape&>(w), c, windowText); break;
         case controls::Kind::Line:
             dynamic_cast<Line&>(w).setEnds(twipsPoint(c.from), twipsPoint(c.to));
             break;
+        case controls::Kind::Choice: qFatal("the window has no choices");
         }
         if (c.tabIndex > 0) {
-            tabPath.emplace_back(c.tabIndex, &w);
+            tabPath_.emplace_back(c.tabIndex, &w);
             // A caption on the Tab path is reached by Tab alone: a click on it does what it
             // does and leaves the focus, and the cursor, where they were.
             if (c.kind == controls::Kind::Label)
@@ -204,11 +126,18 @@ void Form1::buildFromDescription()
         box.setAccessibleDescription(dynamic_cast<QLabel&>(member(c.describedBy)).text());
     }
 
-    std::sort(tabPath.begin(), tabPath.end());
-    for (std::size_t i = 1; i < tabPath.size(); ++i)
-        setTabOrder(tabPath[i - 1].second, tabPath[i].second);
-    if (!tabPath.empty())
-        tabPath.front().second->setFocus();
+    std::ranges::sort(tabPath_);
+    for (std::size_t i = 1; i < tabPath_.size(); ++i)
+        setTabOrder(tabPath_[i - 1].second, tabPath_[i].second);
+    if (!tabPath_.empty())
+        tabPath_.front().second->setFocus();
+
+    // The window opens with the results of its initial inputs, as if they had been accepted.
+    std::array<double, 3> initial{};
+    for (std::size_t i = 0; i < inputRows_.size(); ++i)
+        initial[i] = controls::findControl(inputRows_[i].box->objectName().toStdString())->number.value_or(0);
+    accepted_ = AcceptedInputs{initial[0], initial[1], initial[2]};
+    dynamic_cast<ClickableLabel&>(member(window.panelToggle)).setExpanded(false);
 }
 
 const QFont& Form1::adoptDefaultFont(QWidget& window)
@@ -221,13 +150,6 @@ const QFont& Form1::adoptDefaultFont(QWidget& window)
 QString Form1::number(double value) const
 {
     return QString::fromStdString(calc::formatNumber(value, decimalSeparator_));
-}
-
-void Form1::setCaption(QLabel& label, const QString& caption)
-{
-    label.setText(caption);
-    if (!label.wordWrap()) // labels of their own size follow their caption
-        label.adjustSize();
 }
 
 void Form1::showMessage(const QString& text)
@@ -259,6 +181,14 @@ void Form1::onCalculateClicked()
             markRow(*control, outcome.rowRed[i]);
     }
 
+    if (outcome.result)
+        accepted_ = AcceptedInputs{outcome.input.current(), outcome.input.ledVoltage(),
+                                   outcome.input.supplyVoltage()};
+    else
+        accepted_.reset();
+    if (panel_)
+        panel_->calculate(accepted_, tolerance());
+
     if (!outcome.result) {
         showMessage(fromUtf8(outcome.message));
         return;
@@ -287,6 +217,48 @@ void Form1::onToleranceLabelClicked()
     Shape9.setFillColour(toQColor(next.stripe));
     setCaption(Label5, fromUtf8(next.caption));
     describePicture();
+    if (panel_)
+        panel_->calculate(accepted_, tolerance());
+}
+
+calc::CaptionTolerance Form1::tolerance() const
+{
+    return fromQColor(Shape5.fillColour()) == colour::tenPercentTolerance().ring
+               ? calc::CaptionTolerance::TenPercent
+               : calc::CaptionTolerance::FivePercent;
+}
+
+void Form1::onMoreClicked()
+{
+    if (blockedByModalWindow(*this))
+        return;
+    const controls::Window& window = controls::mainWindow();
+    auto& toggle = dynamic_cast<ClickableLabel&>(member(window.panelToggle));
+    // The window grows by the strip's whole pixels and gives back just as many.
+    const int strip = pixels(window.width + window.panelWidth) - pixels(window.width);
+    if (panel_ && panel_->isVisible()) {
+        panel_->hide();
+        resize(width() - strip, height());
+        toggle.setExpanded(false);
+        return;
+    }
+    if (!panel_)
+        buildPanel();
+    panel_->calculate(accepted_, tolerance());
+    resize(width() + strip, height());
+    panel_->show();
+    toggle.setExpanded(true);
+}
+
+void Form1::buildPanel()
+{
+    panel_ = std::make_unique<MorePanel>(*this, decimalSeparator_);
+    // Its Tab stops take their places on the window's Tab path.
+    auto path = tabPath_;
+    path.insert(path.end(), panel_->tabStops().begin(), panel_->tabStops().end());
+    std::ranges::sort(path);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        setTabOrder(path[i - 1].second, path[i].second);
 }
 
 void Form1::paintEvent(QPaintEvent* event)

@@ -16,6 +16,7 @@
 #include "window/ClickableLabel.h"
 #include "window/InputBox.h"
 #include "window/Line.h"
+#include "window/MorePanel.h"
 #include "window/Shape.h"
 
 #include <QFont>
@@ -25,8 +26,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ringolo::window {
 
@@ -44,6 +49,8 @@ public slots:
     void onCalculateClicked();
     void onToleranceLabelClicked();
     void onCreditLabelClicked();
+    // Opens the "Meer" panel, building it the first time, or closes it.
+    void onMoreClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,11 +66,12 @@ private:
     QWidget& member(std::string_view name);
     void buildFromDescription();
     QString number(double value) const;
-    void setCaption(QLabel& label, const QString& caption);
     void hideMultiplierStripe();
     void paintDigitRings(double e12Mantissa);
     void paintMultiplierRing(int exponent);
     void describePicture();
+    calc::CaptionTolerance tolerance() const;
+    void buildPanel();
 
     const QFont& defaultFont_;
     std::string decimalSeparator_;
@@ -81,9 +89,15 @@ private:
     Shape Shape8, Shape9;
     InputBox Text1, Text2, Text3, Text4, Text5, Text6, Text7;
     QPushButton Command1;
+    ClickableLabel More;
 
     std::array<InputRowControls, 3> inputRows_;
     bool iconRequested_ = false;
+
+    std::vector<std::pair<int, QWidget*>> tabPath_;
+    // The values of the last "Bereken" whose results the window shows; none after a refusal.
+    std::optional<AcceptedInputs> accepted_;
+    std::unique_ptr<MorePanel> panel_; // built when first opened
 };
 
 } // namespace ringolo::window

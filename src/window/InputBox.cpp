@@ -17,6 +17,8 @@ InputBox::InputBox(QWidget* parent) : QLineEdit(parent), rules_(*this)
 
 void InputBox::setTypedLimit(int typedLimit) { rules_.setTypedLimit(typedLimit); }
 
+void InputBox::setAccepts(edit::Accepts accepts) { rules_.setAccepts(accepts); }
+
 void InputBox::setProgramText(const QString& text)
 {
     rules_.letThrough(text, [&] { setText(text); });

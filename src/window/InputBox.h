@@ -15,6 +15,7 @@ public:
     explicit InputBox(QWidget* parent);
 
     void setTypedLimit(int typedLimit);
+    void setAccepts(edit::Accepts accepts);
     void setProgramText(const QString& text);
 
     // A user's edit from outside the widget (the accessibility bus): [from, to) replaced by

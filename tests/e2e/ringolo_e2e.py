@@ -3,6 +3,7 @@ read the results back through the accessibility bus and close the message box.""
 
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -86,6 +87,8 @@ class Ringolo:
         self.picture = pyatspi.findDescendant(self.window, lambda a: a is not None and a.name == "Weerstand")
         self.tolerance = descendant(self.window, pyatspi.ROLE_LABEL, "5% (tolerantie)")
         self.credit = descendant(self.window, pyatspi.ROLE_LABEL, "Korvanti maakt het")
+        self.more = descendant(self.window, pyatspi.ROLE_LABEL, "Meer…")
+        self.series = self.led_count = None  # the panel's, once it is built
 
     def started_app(self):
         if self.process.poll() is not None:
@@ -156,9 +159,28 @@ class Ringolo:
         return text
 
     def tab_stops(self):
-        return [("current", self.inputs[0]), ("LED voltage", self.inputs[1]),
-                ("supply", self.inputs[2]), ("Bereken", self.button),
-                ("tolerance", self.tolerance), ("credit", self.credit)]
+        stops = [("current", self.inputs[0]), ("LED voltage", self.inputs[1]),
+                 ("supply", self.inputs[2]), ("Bereken", self.button),
+                 ("tolerance", self.tolerance), ("credit", self.credit), ("more", self.more)]
+        if self.series is not None:
+            stops += [("series", self.series), ("LED count", self.led_count)]
+        return stops
+
+    def find_panel(self):
+        self.series = wait_for("the series", lambda: descendant(self.window, pyatspi.ROLE_COMBO_BOX))
+        self.led_count = wait_for("the LED count", lambda: descendant(
+            self.window, pyatspi.ROLE_TEXT, "LEDs in serie:"))
+
+    def output(self, name):
+        return wait_for(name, lambda: descendant(self.window, pyatspi.ROLE_TEXT, name))
+
+    def grab(self, path):
+        """The window's pixels as the X server has them, and its size."""
+        window = subprocess.run(["xdotool", "search", "--name", "^Ringolo V1.1$"], check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["import", "-window", window, path], check=True)
+        return subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True).stdout, \
+            self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2:]
 
     def focused(self):
         """Which control of the window has the focus, by the bus's word."""
@@ -252,9 +274,9 @@ try:
           [True, True])
     click(app.inputs[0])
     check("clicked box focused", app.key("End", "current"), "current")
-    path = ["LED voltage", "supply", "Bereken", "tolerance", "credit", "current"]
+    path = ["LED voltage", "supply", "Bereken", "tolerance", "credit", "more", "current"]
     check("Tab path", [app.key("Tab", name) for name in path], path)
-    back = ["credit", "tolerance", "Bereken", "supply", "LED voltage", "current"]
+    back = ["more", "credit", "tolerance", "Bereken", "supply", "LED voltage", "current"]
     check("Shift+Tab path", [app.key("shift+Tab", name) for name in back], back)
     # A click on a caption does what it does and leaves the cursor in its box.
     click(app.tolerance)
@@ -262,14 +284,15 @@ try:
     check("focus after a click on the caption", app.focused(), "current")
     for key, code in (("space", "groen, blauw, rood, goud"), ("Return", "groen, blauw, rood, zilver"),
                       ("KP_Enter", "groen, blauw, rood, goud")):
-        for name in back[:2]:
+        for name in back[:3]:
             app.key("shift+Tab", name)
         check(f"{key} on the tolerance caption reached by keys", app.focused(), "tolerance")
         xdotool("key", "--clearmodifiers", key)
         check(f"{key} on the tolerance caption", app.colour_code(code), code)
-        app.key("Tab", "credit")
-        app.key("Tab", "current")
+        for name in ("credit", "more", "current"):
+            app.key("Tab", name)
     for key in ("space", "Return"):
+        app.key("shift+Tab", "more")
         app.key("shift+Tab", "credit")
         xdotool("key", "--clearmodifiers", key)
         check(f"{key} on the credit caption", app.message(),
@@ -278,6 +301,7 @@ try:
         click(app.inputs[0])
         app.key("End", "current")
     # Enter on Bereken does nothing: the refused boxes would open a message.
+    app.key("shift+Tab", "more")
     app.key("shift+Tab", "credit")
     app.key("shift+Tab", "tolerance")
     app.key("shift+Tab", "Bereken")
@@ -286,6 +310,66 @@ try:
     check("Enter on Bereken", len(app.message_boxes()), 0)
     xdotool("key", "--clearmodifiers", "space")
     check("Space on Bereken", app.message(), "Dit kan niet! Verander de waardes!")
+
+    # The "Meer" panel, opened and closed with the keyboard: the window it closes to is the one
+    # it opened from, pixel for pixel.
+    scratch = tempfile.mkdtemp()
+    app.calculate("20", "2.1", "12")
+    for name in ("tolerance", "credit", "more"):
+        app.key("Tab", name)
+    before = app.grab(f"{scratch}/before.png")
+    check("panel built only when opened", descendant(app.window, pyatspi.ROLE_COMBO_BOX), None)
+    check("more collapsed", app.more.getState().contains(pyatspi.STATE_EXPANDED), False)
+    xdotool("key", "--clearmodifiers", "space")
+    app.find_panel()
+    check("more expanded", app.more.getState().contains(pyatspi.STATE_EXPANDED), True)
+    check("panel widens the window",
+          app.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2] > before[1][0], True)
+    # inputs, Down presses on the series, the LED count, outputs by their names
+    panel_rows = [
+        (("20", "2.1", "12"), 0, "1", {
+            "Exacte weerstand:": "495", "Waarde: Naar beneden": "470", "Waarde: Naar boven": "560",
+            "Stroom (mA): Naar boven": "17.67", "Vermogen (mW): Naar boven": "174.93",
+            "Kleuren naar boven:": "groen, blauw, bruin, goud"}),
+        (("20", "2", "12"), 3, "3", {
+            "Exacte weerstand:": "300", "Waarde: Naar beneden": "294", "Waarde: Naar boven": "301",
+            "Koop minstens: Naar boven": "0.25 W", "Laagste stroom (mA): Naar boven": "19.73",
+            "Hoogste stroom (mA): Naar beneden": "20.61",
+            "Kleuren naar beneden:": "rood, wit, geel, zwart, bruin",
+            "Kleuren naar boven:": "oranje, zwart, bruin, zwart, bruin"}),
+        (("20", "2", "12"), 0, "0", {
+            "Exacte weerstand:": "", "Waarde: Naar boven": "", "Kleuren naar boven:": ""}),
+    ]
+    for inputs, downs, leds, outputs in panel_rows:
+        app.calculate(*inputs)
+        for name in ("tolerance", "credit", "more", "series"):
+            app.key("Tab", name)
+        for _ in range(downs):
+            xdotool("key", "--clearmodifiers", "Down")
+        app.key("Tab", "LED count")
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "5", leds)
+        for name, expected in outputs.items():
+            box = app.output(name)
+            try:
+                wait_for(f"{name} {expected!r}", lambda: True if text_of(box) == expected else None, 3)
+            except AssertionError:
+                pass
+            check(f"panel {inputs} {leds} LEDs: {name}", text_of(box), expected)
+        words = outputs["Kleuren naar boven:"]
+        if words:
+            check(f"resistor named {words}",
+                  pyatspi.findDescendant(app.window, lambda a: a is not None and a.name == words) is not None,
+                  True)
+    app.calculate("20", "2.1", "12")
+    for name in ("tolerance", "credit", "more"):
+        app.key("Tab", name)
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("the panel to close", lambda: None if app.series.getState().contains(pyatspi.STATE_SHOWING) else True)
+    check("more collapsed again", app.more.getState().contains(pyatspi.STATE_EXPANDED), False)
+    after = app.grab(f"{scratch}/after.png")
+    check("window size after closing", after[1], before[1])
+    check("window pixels after closing", after[0] == before[0], True)
 finally:
     app.close()
 

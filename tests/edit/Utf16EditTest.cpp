@@ -196,6 +196,7 @@ struct EditCase {
     std::u16string inserted, after;
     std::size_t caret;
     std::size_t limit = 7;
+    Accepts accepts = Accepts::AnyText;
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -204,7 +205,7 @@ class Utf16Edits : public testing::TestWithParam<EditCase> {};
 TEST_P(Utf16Edits, LeaveTheTextAndCaretInUnits)
 {
     const EditCase& c = GetParam();
-    const Utf16Outcome outcome = applyEdit(c.before, c.from, c.to, c.inserted, c.limit);
+    const Utf16Outcome outcome = applyEdit(c.before, c.from, c.to, c.inserted, c.limit, c.accepts);
     EXPECT_EQ(outcome.text, c.after);
     EXPECT_EQ(outcome.caret, c.caret);
 }
@@ -230,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"the eighth character", u"1234567", 7, 7, smiley, u"1234567", 7},
         EditCase{"joining the smiley before", smiley, 2, 2, u"\u200D\U0001F468" "1",
                  smiley + u"\u200D\U0001F468", 5, 1},
-        EditCase{"cut after a smiley", u"", 0, 0, u"12" + smiley + u"34", u"12" + smiley, 4, 3}),
+        EditCase{"cut after a smiley", u"", 0, 0, u"12" + smiley + u"34", u"12" + smiley, 4, 3},
+        // the caret counts the digits kept, not the units pasted
+        EditCase{"digits only, past a smiley", u"", 0, 0, smiley + u"3" + smiley + u"4", u"34", 2, 2,
+                 Accepts::Digits}),
     nameOf<EditCase>);
 
 } // namespace

@@ -76,7 +76,15 @@ try:
     actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
     wait_for("the kilo-ohm result", lambda: text_of(result) == "5.6")
     assert result.description == "Kilo Ohm", result.description
+
+    # The "Meer" panel opens here too, with the same value above.
+    more = find(window, pyatspi.ROLE_LABEL, "Meer…")
+    actions = more.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
+    above = wait_for("the panel", lambda: find(window, pyatspi.ROLE_TEXT, "Waarde: Naar boven"))
+    wait_for("the panel's value above", lambda: text_of(above) == "5.6")
+    assert more.getState().contains(pyatspi.STATE_EXPANDED), "Meer… not expanded"
 finally:
     process.terminate()
     process.wait(timeout=10)
-print(f"on Wayland with app id {APP_ID}: calculated 5.6 Kilo Ohm")
+print(f"on Wayland with app id {APP_ID}: calculated 5.6 Kilo Ohm, in the window and its panel")

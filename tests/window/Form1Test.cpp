@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QLibraryInfo>
@@ -13,10 +14,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include "window/ClickableLabel.h"
 
 #include <memory>
 #include <optional>
@@ -225,7 +230,36 @@ private:
         return image.pixelColor(s->geometry().left() + 2, s->geometry().center().y());
     }
 
+    void clickMore() { QTest::mouseClick(control("More"), Qt::LeftButton); }
+
+    bool panelOpen() const
+    {
+        const QWidget* series = form->findChild<QWidget*>(QStringLiteral("Series"));
+        return series && series->isVisible();
+    }
+
+    // The panel's outputs in the description's order, with the units and the message.
+    QStringList panelShown() const
+    {
+        QStringList shown{text("MoreExact"), control<QLabel>("MoreExactUnit")->text(),
+                          control<QLabel>("MoreMessage")->text()};
+        for (const char* row : {"Below", "Above"}) {
+            for (const char* field : {"Value", "Current", "Power", "Rating", "CurrentLow",
+                                      "CurrentHigh", "Code"})
+                shown << text(qPrintable(QLatin1String(row) + QLatin1String(field)));
+            shown << control<QLabel>(qPrintable(QLatin1String(row) + QLatin1String("Unit")))->text();
+        }
+        return shown;
+    }
+
+    // The user's settings, in a folder of this run's own.
+    static QSettings settings() { return QSettings(QStringLiteral("Ringolo"), QStringLiteral("Ringolo")); }
+
+    QTemporaryDir configHome;
+
 private slots:
+    void initTestCase();
+    void init();
     void initialControls_data();
     void initialControls();
     void initialPicture();
@@ -260,7 +294,30 @@ private slots:
     void editsCountCharacters();
     void describedForScreenReaders();
     void windowIcon();
+    void panelToggles_data();
+    void panelToggles();
+    void panelControls_data();
+    void panelControls();
+    void panelAnswers_data();
+    void panelAnswers();
+    void panelEmpties_data();
+    void panelEmpties();
+    void panelCountTakesDigits();
+    void panelRemembersChoices();
+    void panelRestoresSettings_data();
+    void panelRestoresSettings();
+    void panelDescribedForScreenReaders();
 };
+
+void Form1Test::initTestCase()
+{
+    // Read by QSettings when it first looks for the user's folder: no test reads or writes the
+    // user's own settings.
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+}
+
+void Form1Test::init() { settings().clear(); }
 
 void Form1Test::initialControls_data()
 {
@@ -307,6 +364,7 @@ void Form1Test::initialControls_data()
         {"Label3", {64, 328, 38, 13}, true, "Ring 2", true},
         {"Label4", {112, 328, 38, 13}, true, "Ring 3", true},
         {"Label5", {168, 328, 82, 13}, true, "5% (tolerantie)", true},
+        {"More", {280, 272, 0, 0}, true, "Meer…", true},
     };
     for (const Row& r : rows)
         QTest::newRow(r.name) << QString(r.name) << r.geometry << r.ownSize << QString(r.text)
@@ -335,7 +393,8 @@ void Form1Test::initialControls()
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->text(), expected);
             // The clickable captions are Tab stops that a click does not focus.
-            const bool tabStop = name == QLatin1String("Label5") || name == QLatin1String("Label19");
+            const bool tabStop = name == QLatin1String("Label5") || name == QLatin1String("Label19") ||
+                                 name == QLatin1String("More");
             QCOMPARE(label->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
             QVERIFY(label->autoFillBackground());
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
@@ -346,6 +405,7 @@ void Form1Test::initialControls()
     }
     QCOMPARE(form->windowTitle(), QStringLiteral("Ringolo V1.1"));
     QCOMPARE(form->size(), QSize(371, 353));
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("Series"))); // built when first opened
     QCOMPARE(control<QLabel>("Label19")->font().italic(), true);
     QVERIFY(control<QLabel>("Label1")->font().pointSizeF() >
             control<QLabel>("Label19")->font().pointSizeF());
@@ -750,22 +810,32 @@ void Form1Test::resultBoxesAreReadOnlyButCopyable()
 void Form1Test::tabPath_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("panelOpen");
     QTest::addColumn<QStringList>("path"); // from the current box, where the window starts
 
-    QTest::newRow("Tab") << int(Qt::Key_Tab)
-                         << QStringList{"Text2", "Text3", "Command1", "Label5", "Label19", "Text1"};
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
-                               << QStringList{"Label19", "Label5", "Command1", "Text3", "Text2", "Text1"};
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false
+                         << QStringList{"Text2", "Text3", "Command1", "Label5", "Label19", "More", "Text1"};
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << false
+                               << QStringList{"More", "Label19", "Label5", "Command1", "Text3", "Text2", "Text1"};
+    QTest::newRow("Tab, panel open")
+        << int(Qt::Key_Tab) << true
+        << QStringList{"Text2", "Text3", "Command1", "Label5", "Label19", "More", "Series", "LedCount", "Text1"};
+    QTest::newRow("Shift+Tab, panel open")
+        << int(Qt::Key_Backtab) << true
+        << QStringList{"LedCount", "Series", "More", "Label19", "Label5", "Command1", "Text3", "Text2", "Text1"};
 }
 
 void Form1Test::tabPath()
 {
     QFETCH(int, key);
+    QFETCH(bool, panelOpen);
     QFETCH(QStringList, path);
 
     make(commaLocale);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (panelOpen)
+        clickMore();
     QCOMPARE(QApplication::focusWidget(), control("Text1"));
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
     QStringList visited;
@@ -1201,6 +1271,376 @@ void Form1Test::windowIcon()
                 opaque += image.pixelColor(x, y).alpha() == 255;
         QVERIFY2(opaque > 0, qPrintable(QString::number(side)));
     }
+}
+
+void Form1Test::panelToggles_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"click", "Space", "Return", "keypad Enter", "bus"})
+        QTest::newRow(how) << QString(how);
+}
+
+// Open and closed again, the window is the one it was, to the pixel; the caption tells a screen
+// reader which of the two it is.
+void Form1Test::panelToggles()
+{
+    QFETCH(QString, how);
+    make(commaLocale);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* more = control<ringolo::window::ClickableLabel>("More");
+    if (how != QLatin1String("click") && how != QLatin1String("bus"))
+        more->setFocus(Qt::TabFocusReason);
+    const auto toggle = [&] {
+        if (how == QLatin1String("click"))
+            clickMore();
+        else if (how == QLatin1String("bus"))
+            pressThroughBus(more);
+        else if (how == QLatin1String("Space"))
+            QTest::keyClick(more, Qt::Key_Space);
+        else if (how == QLatin1String("Return"))
+            QTest::keyClick(more, Qt::Key_Return);
+        else
+            QTest::keyClick(more, Qt::Key_Enter, Qt::KeypadModifier);
+    };
+    // Expanded, collapsed, or neither (not expandable at all).
+    const auto expanded = [&] {
+        const QAccessible::State state = accessibleOf(more)->state();
+        return state.expandable && state.expanded && !state.collapsed;
+    };
+    const auto collapsed = [&] {
+        const QAccessible::State state = accessibleOf(more)->state();
+        return state.expandable && state.collapsed && !state.expanded;
+    };
+
+    const QImage before = form->grab().toImage();
+    const QStringList shownBefore = everythingShown();
+    QVERIFY(collapsed());
+    for (int round = 0; round < 2; ++round) { // the second opening finds the panel built
+        toggle();
+        QTRY_VERIFY(panelOpen());
+        QCOMPARE(form->size(), QSize(823, 353));
+        QVERIFY(expanded());
+        QCOMPARE(text("AboveValue"), QStringLiteral("560"));
+        toggle();
+        QTRY_VERIFY(!panelOpen());
+        QCOMPARE(form->size(), QSize(371, 353));
+        QVERIFY(collapsed());
+        QCOMPARE(form->grab().toImage(), before);
+    }
+    // The panel's controls come after the window's, every one hidden.
+    const QStringList shownAfter = everythingShown();
+    QCOMPARE(shownAfter.first(shownBefore.size()), shownBefore);
+    for (const QString& line : shownAfter.sliced(shownBefore.size()))
+        QVERIFY2(line.contains(QLatin1String(" hidden ")), qPrintable(line));
+}
+
+void Form1Test::panelControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // in the window's pixels
+
+    struct Row {
+        const char* name;
+        QRect geometry;
+    };
+    const Row rows[] = {
+        {"SeriesPrompt", {379, 24, 129, 25}}, {"Series", {512, 16, 73, 25}},
+        {"LedCount", {512, 40, 49, 25}},      {"MoreExact", {512, 64, 73, 25}},
+        {"MoreMessage", {379, 92, 436, 26}},  {"BelowTitle", {512, 122, 146, 17}},
+        {"AboveValue", {666, 140, 73, 25}},   {"AboveCode", {512, 308, 195, 25}},
+        {"AboveBody", {725, 308, 81, 25}},    {"AboveRing5", {789, 308, 9, 25}},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << QString(r.name) << r.geometry;
+}
+
+void Form1Test::panelControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    make(commaLocale);
+    clickMore();
+    const QWidget* w = control(qPrintable(name));
+    QVERIFY(w->isVisible());
+    QCOMPARE(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()), geometry);
+    QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void Form1Test::panelAnswers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("typed"); // with a decimal comma
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("leds");
+    QTest::addColumn<bool>("tenPercent"); // the tolerance caption clicked once the panel is open
+    QTest::addColumn<QStringList>("shown"); // as panelShown(), numbers with a decimal comma
+    QTest::addColumn<QList<QColor>>("rings"); // the five places; invalid: empty
+    QTest::addColumn<QList<QColor>>("stripes");
+
+    struct Row {
+        const char* name;
+        QStringList typed;
+        const char* series;
+        const char* leds;
+        bool tenPercent;
+        QStringList shown;
+        QList<QColor> rings, stripes;
+    };
+    // The rules' own table's rows (tests/calc/MorePanelTest.cpp).
+    const Row rows[] = {
+        {"E12, the window's example", {"20", "2,1", "12"}, "E12", "1", false,
+         {"495", "Ohm", "",
+          "470", "21,06", "208,49", "0,5 W", "20,06", "22,17", "geel, violet, bruin, goud", "Ohm",
+          "560", "17,67", "174,93", "0,5 W", "16,83", "18,6", "groen, blauw, bruin, goud", "Ohm"},
+         {green, blue, brown, {}, gold}, {{}, {}, {}, {}, yellow}},
+        {"E24", {"20", "2,1", "12"}, "E24", "1", false,
+         {"495", "Ohm", "",
+          "470", "21,06", "208,49", "0,5 W", "20,06", "22,17", "geel, violet, bruin, goud", "Ohm",
+          "510", "19,41", "192,15", "0,5 W", "18,48", "20,43", "groen, bruin, bruin, goud", "Ohm"},
+         {green, QColor::fromRgb(0x804000u), brown, {}, gold}, {{}, {}, {}, {}, yellow}},
+        {"three LEDs in E96", {"20", "2", "12"}, "E96", "3", false,
+         {"300", "Ohm", "",
+          "294", "20,4", "122,4", "0,25 W", "20,2", "20,61", "rood, wit, geel, zwart, bruin", "Ohm",
+          "301", "19,93", "119,58", "0,25 W", "19,73", "20,13", "oranje, zwart, bruin, zwart, bruin", "Ohm"},
+         {orange, black, brown, black, brown}, {{}, {}, {}, {}, {}}},
+        {"10 % in E12", {"20", "2,1", "12"}, "E12", "1", true,
+         {"495", "Ohm", "",
+          "470", "21,06", "208,49", "0,5 W", "19,14", "23,4", "geel, violet, bruin, zilver", "Ohm",
+          "560", "17,67", "174,93", "0,5 W", "16,07", "19,64", "groen, blauw, bruin, zilver", "Ohm"},
+         {green, blue, brown, {}, silver}, {{}, {}, {}, {}, white}},
+        {"multiplier above 6", {"0,001", "2", "102"}, "E12", "1", false,
+         {"100000", "Kilo Ohm", "",
+          "100000", "0", "0", "0,125 W", "0", "0", "bruin, zwart, buiten bereik, goud", "Kilo Ohm",
+          "100000", "0", "0", "0,125 W", "0", "0", "bruin, zwart, buiten bereik, goud", "Kilo Ohm"},
+         {brown, black, outOfRange, {}, gold}, {{}, {}, {}, {}, yellow}},
+    };
+    for (const Row& r : rows)
+        for (const auto& [localeName, locale] :
+             {std::pair{"comma", commaLocale}, std::pair{"point", pointLocale}})
+            QTest::addRow("%s, %s", r.name, localeName)
+                << locale << r.typed << QString(r.series) << QString(r.leds) << r.tenPercent
+                << r.shown << r.rings << r.stripes;
+}
+
+void Form1Test::panelAnswers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, series);
+    QFETCH(QString, leds);
+    QFETCH(bool, tenPercent);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<QColor>, rings);
+    QFETCH(QList<QColor>, stripes);
+
+    make(locale);
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    for (int i = 0; i < 3; ++i)
+        type(boxes[i], localised(typed[i], locale));
+    QVERIFY(!clickCalculate());
+    clickMore();
+    control<QComboBox>("Series")->setCurrentText(series);
+    type("LedCount", leds);
+    if (tenPercent)
+        QTest::mouseClick(control("Label5"), Qt::LeftButton);
+
+    QStringList expected;
+    for (const QString& t : shown) // the colour words keep their commas
+        expected << (t.contains(QLatin1String(", ")) ? t : localised(t, locale));
+    QCOMPARE(panelShown(), expected);
+    if (series == QLatin1String("E12") && leds == QLatin1String("1"))
+        QCOMPARE((QStringList{text("AboveValue"), text("AboveCurrent"), text("AbovePower")}),
+                 (QStringList{text("Text5"), text("Text6"), text("Text7")}));
+
+    const QImage image = form->grab().toImage();
+    for (int i = 0; i < 5; ++i) {
+        const QString place = QString::number(i + 1);
+        const auto* ring = control<Shape>(qPrintable(QLatin1String("AboveRing") + place));
+        const auto* stripe = control<Shape>(qPrintable(QLatin1String("AboveStripe") + place));
+        QCOMPARE(ring->isVisible(), rings[i].isValid());
+        QCOMPARE(stripe->isVisible(), stripes[i].isValid());
+        const QPoint origin = ring->mapTo(form.get(), QPoint(0, 0));
+        if (rings[i].isValid())
+            QCOMPARE(image.pixelColor(origin + QPoint(2, ring->height() / 2)), rings[i]);
+        if (stripes[i].isValid())
+            QCOMPARE(image.pixelColor(stripe->mapTo(form.get(), stripe->rect().center())), stripes[i]);
+    }
+    // The resistor is named, and shows as its tooltip, the colours in words.
+    const QString words = shown[18 - 1];
+    QCOMPARE(accessibleOf(control("AboveBody"))->text(QAccessible::Name), words);
+    for (const char* part : {"AboveBody", "AboveLeadLeft", "AboveRing1", "AboveRing5"})
+        QCOMPARE(control(part)->toolTip(), words);
+}
+
+void Form1Test::panelEmpties_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("leds");
+    QTest::addColumn<bool>("countRed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no LEDs") << QStringList{"20", "2,1", "12"} << "0" << true << "";
+    QTest::newRow("no count") << QStringList{"20", "2,1", "12"} << "" << true << "";
+    QTest::newRow("Bereken refused") << QStringList{"0", "2,1", "12"} << "1" << false << "";
+    QTest::newRow("resistance too small") << QStringList{"20", "2", "2,0001"} << "1" << false << "";
+    QTest::newRow("supply too low for six")
+        << QStringList{"20", "2", "12"} << "6" << false
+        << "De voeding is te laag voor deze LEDs: kies een hogere spanning of minder LEDs.";
+}
+
+// Each empties the outputs, and a good count after an accepted Bereken fills them again.
+void Form1Test::panelEmpties()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, leds);
+    QFETCH(bool, countRed);
+    QFETCH(QString, message);
+
+    make(commaLocale);
+    clickMore();
+    const QStringList filled = panelShown();
+    QCOMPARE(filled[0], QStringLiteral("495"));
+    const char* boxes[] = {"Text1", "Text2", "Text3"};
+    for (int i = 0; i < 3; ++i)
+        type(boxes[i], typed[i]);
+    catchMessage([&] { QTest::mouseClick(control("Command1"), Qt::LeftButton); });
+    type("LedCount", leds);
+
+    QStringList empty(filled.size());
+    empty[2] = message;
+    QCOMPARE(panelShown(), empty);
+    QCOMPARE(control("LedCountPrompt")->palette().color(QPalette::WindowText), countRed ? red : black);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!control(qPrintable(QStringLiteral("AboveRing%1").arg(i)))->isVisible());
+    QCOMPARE(control("AboveBody")->toolTip(), QString());
+
+    const QStringList initial{"20", "2,1", "12"};
+    for (int i = 0; i < 3; ++i)
+        type(boxes[i], initial[i]);
+    QVERIFY(!clickCalculate());
+    type("LedCount", QStringLiteral("1"));
+    QCOMPARE(panelShown(), filled);
+    QCOMPARE(control("LedCountPrompt")->palette().color(QPalette::WindowText), black);
+}
+
+void Form1Test::panelCountTakesDigits()
+{
+    make(commaLocale);
+    clickMore();
+    auto* count = control<QLineEdit>("LedCount");
+    type("LedCount", QStringLiteral("a3-,45"));
+    QCOMPARE(count->text(), QStringLiteral("34"));
+    count->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral(" é1x2\t"));
+    QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(count->text(), QStringLiteral("12"));
+    editThroughBus(count, QStringLiteral("replace"), QStringLiteral("٣7"));
+    QCOMPARE(count->text(), QStringLiteral("7"));
+}
+
+void Form1Test::panelRemembersChoices()
+{
+    make(commaLocale);
+    clickMore();
+    control<QComboBox>("Series")->setCurrentText(QStringLiteral("E24"));
+    type("LedCount", QStringLiteral("2"));
+    const QStringList chosen = panelShown();
+
+    make(commaLocale);
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("Series"))); // opens closed, as always
+    QCOMPARE(form->size(), QSize(371, 353));
+    clickMore();
+    QCOMPARE(control<QComboBox>("Series")->currentText(), QStringLiteral("E24"));
+    QCOMPARE(text("LedCount"), QStringLiteral("2"));
+    QCOMPARE(panelShown(), chosen);
+}
+
+void Form1Test::panelRestoresSettings_data()
+{
+    QTest::addColumn<QVariant>("series"); // invalid: none remembered
+    QTest::addColumn<QVariant>("leds");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("none") << QVariant() << QVariant() << "E12" << "1";
+    QTest::newRow("remembered") << QVariant("E192") << QVariant("42") << "E192" << "42";
+    QTest::newRow("unknown series") << QVariant("E13") << QVariant("3") << "E12" << "3";
+    QTest::newRow("series in lower case") << QVariant("e24") << QVariant("3") << "E12" << "3";
+    QTest::newRow("series with a space") << QVariant("E24 ") << QVariant("3") << "E12" << "3";
+    QTest::newRow("a long count") << QVariant("E6") << QVariant("1234") << "E6" << "12";
+    QTest::newRow("letters in the count") << QVariant("E6") << QVariant("x7y") << "E6" << "7";
+    QTest::newRow("an empty count") << QVariant("E6") << QVariant("") << "E6" << "";
+    QTest::newRow("a number, not text") << QVariant(48) << QVariant(5) << "E12" << "5";
+}
+
+void Form1Test::panelRestoresSettings()
+{
+    QFETCH(QVariant, series);
+    QFETCH(QVariant, leds);
+    QFETCH(QString, chosen);
+    QFETCH(QString, count);
+    {
+        QSettings written = settings();
+        if (series.isValid())
+            written.setValue(QStringLiteral("Series"), series);
+        if (leds.isValid())
+            written.setValue(QStringLiteral("LedCount"), leds);
+    }
+    make(commaLocale);
+    clickMore();
+    QCOMPARE(control<QComboBox>("Series")->currentText(), chosen);
+    QCOMPARE(text("LedCount"), count);
+    QCOMPARE(control("LedCountPrompt")->palette().color(QPalette::WindowText),
+             count.isEmpty() ? red : black);
+}
+
+void Form1Test::panelDescribedForScreenReaders()
+{
+    make(commaLocale);
+    clickMore();
+    struct Described {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName;
+        const char* description;
+    };
+    // A choice is named by its choice, here as on the bus; its prompt labels it.
+    QAccessibleInterface* series = accessibleOf(control("Series"));
+    QCOMPARE(series->role(), QAccessible::ComboBox);
+    QCOMPARE(series->text(QAccessible::Name), QStringLiteral("E12"));
+    const auto labels = series->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Reeks:"));
+    const Described described[] = {
+        {"LedCount", QAccessible::EditableText, "LEDs in serie:", ""},
+        {"MoreExact", QAccessible::EditableText, "Exacte weerstand:", "Ohm"},
+        {"BelowValue", QAccessible::EditableText, "Waarde: Naar beneden", "Ohm"},
+        {"AboveCurrent", QAccessible::EditableText, "Stroom (mA): Naar boven", ""},
+        {"AboveCurrentHigh", QAccessible::EditableText, "Hoogste stroom (mA): Naar boven", ""},
+        {"BelowCode", QAccessible::EditableText, "Kleuren naar beneden:", ""},
+    };
+    for (const Described& d : described) {
+        QAccessibleInterface* iface = accessibleOf(control(d.name));
+        QCOMPARE(iface->role(), d.role);
+        QCOMPARE(iface->text(QAccessible::Name), QString(d.accessibleName));
+        QCOMPARE(iface->text(QAccessible::Description), QString(d.description));
+    }
+    // The outputs are the result boxes' kind: read-only, copyable, reached by a click only.
+    for (const char* output : {"MoreExact", "BelowValue", "AboveRating", "AboveCode"}) {
+        auto* box = control<QLineEdit>(output);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->text());
+    }
+    // A unit that changes describes its box anew.
+    type("Text1", QStringLiteral("2"));
+    type("Text2", QStringLiteral("2"));
+    QVERIFY(!clickCalculate());
+    QCOMPARE(accessibleOf(control("AboveValue"))->text(QAccessible::Description),
+             QStringLiteral("Kilo Ohm"));
 }
 
 QTEST_MAIN(Form1Test)
