@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { flowingCss, windowMedia } from './flowing-layout.mjs';
+import { flowingCss, holdsWords, windowMedia } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -152,11 +152,14 @@ const panelPicture = window.panel
 // The panel's boxes: the count, typed in digits only, and read-only outputs named by their
 // prompt and their column's heading.
 function panelBox(c) {
-    return `<input${attributes({
+    const words = c.readOnly && holdsWords(window.panel, c);
+    const tag = words ? 'textarea' : 'input';
+    const content = words ? '</textarea>' : '';
+    return `<${tag}${attributes({
         id: c.name,
         class: 'textbox',
-        type: 'text',
-        value: c.readOnly ? '' : ringolo.format(c.number),
+        type: words ? undefined : 'text',
+        value: c.readOnly ? undefined : ringolo.format(c.number),
         'data-number': c.readOnly ? undefined : c.number,
         'data-limit': c.readOnly ? undefined : c.typedLimit,
         'data-digits': !c.readOnly && c.digitsOnly ? '' : undefined,
@@ -168,7 +171,9 @@ function panelBox(c) {
         spellcheck: 'false',
         'aria-labelledby': c.readOnly ? [c.labelledBy, c.alsoLabelledBy].filter(Boolean).join(' ') : undefined,
         'aria-describedby': c.describedBy || undefined,
-    })}>`;
+        // Colour words: one line in the window, wrapped on a narrow screen.
+        rows: words ? '2' : undefined,
+    })}>${content}`;
 }
 
 function topLeft(c) {

@@ -37,6 +37,11 @@ const left = (c) => (c.kind === 'line' ? Math.min(c.fromPx[0], c.toPx[0]) : c.px
 const top = (c) => (c.kind === 'line' ? Math.min(c.fromPx[1], c.toPx[1]) : c.px[1]);
 const right = (c) => (c.kind === 'line' ? Math.max(c.fromPx[0], c.toPx[0]) + 1 : c.px[0] + c.px[2]);
 
+// A box as wide as two of the panel's boxes holds words (a colour code), not a number: it takes
+// a line of its own, and its text may wrap there.
+export const holdsWords = (panel, box) =>
+    box.px[2] > 2 * Math.min(...panel.filter((o) => o.kind === 'textbox').map((o) => o.px[2]));
+
 // The panel's lines from its description, top to bottom: each prompt on a line of its own and
 // its boxes on the next, an output under its column's heading and its unit beside it (or, for
 // a column's output, on a line of units under it); the headings, the message and the drawn
@@ -61,8 +66,7 @@ export function panelLines(panel) {
             if (unitLine.length) lines.push(unitLine);
         } else {
             for (const b of boxes) {
-                // A box as wide as a column's two boxes takes the whole line.
-                const wide = b.px[2] > 2 * Math.min(...panel.filter((o) => o.kind === 'textbox').map((o) => o.px[2]));
+                const wide = holdsWords(panel, b);
                 lines.push(b.describedBy ? [[b, '1'], [byName(b.describedBy), '2']] : [[b, wide ? '1 / -1' : '1']]);
             }
         }
@@ -153,6 +157,7 @@ export function flowingRules(window, rows) {
         [`${kids} *`, 'position: relative; left: auto; top: auto; line-height: inherit;'],
         [`${kids} .label`, 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
         [`${kids} :is(.textbox, .choice)`, `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
+        [`${kids} textarea`, 'white-space: pre-wrap; overflow-wrap: anywhere;'],
         // The panel: a grid of two columns of its own, across the page below the credit.
         ['#MorePanel:not([hidden])', [
             `display: grid; grid-row: ${panelRow[0]}; grid-column: 1 / -1; grid-template-columns: repeat(2, minmax(0, 1fr));`,

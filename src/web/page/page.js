@@ -186,7 +186,7 @@
     const countBox = $('LedCount');
     const countRow = [countBox.labels[0], countBox];
     const moreMessage = $('MoreMessage');
-    const panelOutputs = [...panel.querySelectorAll('input[readonly]')];
+    const panelOutputs = [...panel.querySelectorAll('[readonly]')];
     const panelUnits = panelOutputs.map((output) => $(output.getAttribute('aria-describedby'))).filter(Boolean);
     const panelShapes = [...panel.querySelectorAll('.shape')];
     const panelPicture = panel.querySelector('[role="img"]');
