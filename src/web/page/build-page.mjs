@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { flowingCss, holdsWords, windowMedia } from './flowing-layout.mjs';
+import { flowingCss, holdsWords, panelOrder, windowMedia } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -75,8 +75,11 @@ const title = window.controls
 // the control's box is the window's and keeps its size whatever the text does.
 const caption = (c) => `<span class="text">${escape(c.caption)}</span>`;
 
+const panelColumns = panelOrder(window.panel).columns;
+
 function element(c) {
     const classes = [c.kind];
+    if (panelColumns.has(c.name)) classes.push(`column-${panelColumns.get(c.name)}`);
     if (c.ownSize) classes.push('own-size');
     if (c.clickable) classes.push('clickable');
     const common = { id: c.name, class: classes.join(' ') };
@@ -157,7 +160,7 @@ function panelBox(c) {
     const content = words ? '</textarea>' : '';
     return `<${tag}${attributes({
         id: c.name,
-        class: 'textbox',
+        class: ['textbox', panelColumns.has(c.name) && `column-${panelColumns.get(c.name)}`].filter(Boolean).join(' '),
         type: words ? undefined : 'text',
         value: c.readOnly ? undefined : ringolo.format(c.number),
         'data-number': c.readOnly ? undefined : c.number,
@@ -219,8 +222,9 @@ const body = rows
     .map((c) => '    ' + element(c))
     .join('\n');
 // The panel after the window's controls, so its controls follow the toggle in the Tab order,
-// in the description's order (prompts and boxes row by row); hidden until it first opens.
-const panelBody = window.panel.map((c) => '        ' + element(c)).join('\n');
+// each prompt before its boxes, the Below box before the Above one, as the flowing layout shows
+// them; hidden until it first opens.
+const panelBody = panelOrder(window.panel).order.map((c) => '        ' + element(c)).join('\n');
 
 const html = `<!doctype html>
 <html lang="nl">

@@ -175,22 +175,20 @@ export function flowingRules(window, rows) {
         ['#MessageOk', `min-height: ${target}; min-width: 6em; height: auto;`],
         ['.line line', 'shape-rendering: geometricPrecision;'],
     ];
-    lines.forEach((line, i) => {
-        for (const [c, column] of line) {
-            const declarations = [`grid-row: ${i + 1}; grid-column: ${column};`];
-            if (c.kind === 'shape') {
-                // The resistor at the window's proportions, at most 200 px wide.
-                declarations.push(
-                    `--u: calc(min(100cqi, 200px) / ${pictureWidth}); align-self: start; justify-self: start;`,
-                    `margin: calc(${top(c) - pictureTop} * var(--u)) 0 0 calc(${left(c) - pictureLeft} * var(--u));`,
-                );
-            } else {
-                declarations.push(`width: auto; height: auto; font-size: ${minText};`);
-                if (c.kind !== 'label') declarations.push('width: 100%;');
-            }
-            singleColumn.push([`#${c.name}`, declarations.join(' ')]);
-        }
-    });
+    // The panel's controls stand in the order of its lines (build-page.mjs), so the grid places
+    // them itself: across the panel, or in the column their class names; the resistor's parts
+    // share the last line.
+    singleColumn.push(
+        ['#MorePanel > :not(.shape)', `grid-column: 1 / -1; width: auto; height: auto; font-size: ${minText};`],
+        ['#MorePanel > .column-1', 'grid-column: 1;'],
+        ['#MorePanel > .column-2', 'grid-column: 2;'],
+        ['#MorePanel > .shape', [
+            `grid-row: ${lines.length}; grid-column: 1 / -1; align-self: start; justify-self: start;`,
+            `--u: calc(min(100cqi, 200px) / ${pictureWidth});`,
+        ].join(' ')],
+    );
+    for (const c of panelPicture)
+        singleColumn.push([`#${c.name}`, `margin: calc(${top(c) - pictureTop} * var(--u)) 0 0 calc(${left(c) - pictureLeft} * var(--u));`]);
     for (const c of window.controls) {
         const [row, column] = one.get(c.name);
         const declarations = [`grid-row: ${row}; grid-column: ${column};`];
@@ -234,15 +232,20 @@ export function flowingRules(window, rows) {
 // The panel in one column, in the order of its lines.
 const narrowMedia = '(max-width: 319.98px)';
 function narrowRules(window) {
-    const rules = [];
-    let row = 0;
-    for (const line of panelLines(window.panel)) {
-        if (line[0][0].kind === 'shape') {
-            ++row;
-            for (const [c] of line) rules.push([`#${c.name}`, `grid-row: ${row};`]);
-        } else for (const [c] of line) rules.push([`#${c.name}`, `grid-row: ${++row}; grid-column: 1 / -1;`]);
-    }
-    return rules;
+    const placed = panelLines(window.panel).flat().filter(([c]) => c.kind !== 'shape');
+    return [
+        ['#MorePanel > :not(.shape)', 'grid-column: 1 / -1;'],
+        ['#MorePanel > .shape', `grid-row: ${placed.length + 1};`],
+    ];
+}
+
+// The panel's controls in the order of its lines, then those that have no place there; and the
+// column each one takes, where it takes one of the two.
+export function panelOrder(panel) {
+    const placed = panelLines(panel).flat();
+    const order = [...placed.map(([c]) => c), ...panel.filter((c) => !placed.some(([p]) => p === c))];
+    const columns = new Map(placed.filter(([, column]) => column === '1' || column === '2').map(([c, column]) => [c.name, column]));
+    return { order, columns };
 }
 
 // Where the window at its own size with its 8 px margins does not fit, and on touch screens;
