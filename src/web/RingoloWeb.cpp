@@ -252,7 +252,7 @@ std::size_t ringolo_more(std::size_t currentLength, std::size_t ledLength, std::
 }
 
 std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
-                         std::size_t insertedLength, std::size_t limit)
+                         std::size_t insertedLength, std::size_t limit, std::uint32_t digitsOnly)
 {
     // Two bytes a unit: lengths past the buffer are refused before anything is doubled.
     const std::size_t room = input.size() / 2;
@@ -262,7 +262,8 @@ std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t
     std::memcpy(units.data(), input.data(), 2 * units.size());
     const std::u16string_view both = units;
     const edit::Utf16Outcome outcome = edit::applyEdit(
-        both.substr(0, beforeLength), from, to, both.substr(beforeLength), limit);
+        both.substr(0, beforeLength), from, to, both.substr(beforeLength), limit,
+        digitsOnly != 0 ? edit::Accepts::Digits : edit::Accepts::AnyText);
     output.clear();
     output += "{\"text\":";
     appendJsonString(output, edit::utf8Of(outcome.text));

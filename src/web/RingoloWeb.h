@@ -84,11 +84,13 @@ std::size_t ringolo_more(std::size_t currentLength, std::size_t ledLength, std::
 
 // A user's edit of an input box (edit/Utf16Edit.h), in UTF-16 as the page's DOM counts: the
 // box's text, `beforeLength` units (little-endian, two bytes each) at ringolo_in(), with the
-// units [from, to) replaced by the `insertedLength` units after it, held to `limit` characters.
+// units [from, to) replaced by the `insertedLength` units after it, held to `limit` characters;
+// `digitsOnly` not 0: only the ASCII digits of what is inserted go in (a count box). A caller
+// that leaves it out passes 0 (JavaScript's missing argument).
 // Answer: {"text":"1234","caret":3}, the caret in UTF-16 units of "text".
 RINGOLO_WEB_EXPORT("ringolo_edit")
 std::size_t ringolo_edit(std::size_t beforeLength, std::size_t from, std::size_t to,
-                         std::size_t insertedLength, std::size_t limit);
+                         std::size_t insertedLength, std::size_t limit, std::uint32_t digitsOnly);
 
 // A click on the tolerance caption, given the tolerance ring's current fill:
 //   {"ring":"#BBBBBB","stripe":"#FFFFFF","caption":"10% (tolerantie)"}

@@ -237,4 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Accepts::Digits}),
     nameOf<EditCase>);
 
+// A count box: its digits only, counted in units; a pair's digit-free character goes whole.
+TEST(Utf16Edits, DigitsOnly)
+{
+    const Utf16Outcome outcome =
+        applyEdit(u"1", 1, 1, u"a\U0001F600" "2\u0663", 2, Accepts::Digits);
+    EXPECT_EQ(outcome.text, u"12");
+    EXPECT_EQ(outcome.caret, 2u);
+}
+
 } // namespace

@@ -29,7 +29,66 @@ const opened = [
       boxes: ['<img sr', '2', '1234567'], message: refused, red: [true, false, false] },
 ];
 
+// After Bereken the page may scroll its results into view in the next frame: a click aimed
+// before that would land elsewhere.
+async function calculate(page) {
+    await page.click('Command1');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+const tooLow = 'De voeding is te laag voor deze LEDs: kies een hogere spanning of minder LEDs.';
+const panelState = (page) =>
+    page.evaluate(() => ({
+        open: !document.getElementById('MorePanel').hidden,
+        series: document.getElementById('Series').value,
+        leds: document.getElementById('LedCount').value,
+        above: document.getElementById('AboveValue').value,
+        message: document.getElementById('MoreMessage').textContent,
+    }));
+
+// Addresses with the panel in them: it opens with their series and count, taken as anyone's text.
+const openedPanel = [
+    { name: 'a series and a count', address: '#stroom=20&led=2&voeding=12&reeks=E96&leds=3',
+      panel: { open: true, series: 'E96', leds: '3', above: '301', message: '' } },
+    { name: 'a count alone', address: '#leds=2', panel: { open: true, series: 'E12', leds: '2', above: '470', message: '' } },
+    { name: 'a series it does not have and a count with letters and line breaks',
+      address: '#stroom=20&led=2,1&voeding=12&reeks=%3Cimg%20src%3Dx%3E&leds=9x%0A9x9',
+      panel: { open: true, series: 'E12', leds: '99', above: '', message: tooLow } },
+    { name: 'an empty count', address: '#reeks=E24&leds=', panel: { open: true, series: 'E24', leds: '', above: '', message: '' }, red: true },
+];
+
 export const cases = [
+    ...openedPanel.map((c) => ({
+        name: `opening an address with the panel: ${c.name}`,
+        address: c.address,
+        async run(page) {
+            await page.waitFor(() => !document.getElementById('MorePanel').hidden);
+            assert.deepEqual(await panelState(page), c.panel);
+            assert.equal(await page.isRed('LedCountPrompt'), c.red ?? false);
+            assert.equal(await page.attribute('More', 'aria-expanded'), 'true');
+            assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
+        },
+    })),
+    {
+        name: 'the open panel goes into the address, and comes back from it',
+        async run(page) {
+            await page.click('More');
+            await calculate(page);
+            assert.equal(await page.evaluate(() => location.hash), '#stroom=20&led=2,1&voeding=12&reeks=E12&leds=1');
+            await page.evaluate(() => {
+                const list = document.getElementById('Series');
+                list.value = 'E24';
+                list.dispatchEvent(new Event('change'));
+            });
+            await page.type('LedCount', '2');
+            const shared = await page.evaluate(() => location.hash);
+            assert.equal(shared, '#stroom=20&led=2,1&voeding=12&reeks=E24&leds=2');
+            await page.click('More');
+            assert.equal(await page.evaluate(() => location.hash), '#stroom=20&led=2,1&voeding=12');
+            await page.evaluate((shared) => (location.hash = shared), shared);
+            await page.waitFor(() => !document.getElementById('MorePanel').hidden);
+            assert.deepEqual(await panelState(page), { open: true, series: 'E24', leds: '2', above: '430', message: '' });
+        },
+    },
     ...opened.map((c) => ({
         name: `opening an address with ${c.name}`,
         address: c.address,

@@ -24,7 +24,8 @@ const audit = `async () => {
 const run = (page) => page.evaluate(engine === 'firefox' ? `(${audit})()` : audit);
 
 const layouts = [
-    { name: 'the window at its own size', viewport: { width: 800, height: 600 } },
+    // Wide enough for the window with its panel open.
+    { name: 'the window at its own size', viewport: { width: 1280, height: 700 } },
     // WebKitGTK's window is never narrower than 447 px: there the window fits, and a minimum
     // font size brings the flowing layout.
     { name: 'the flowing layout', viewport: { width: 360, height: 740 }, mobile: true,
@@ -65,6 +66,21 @@ for (const dark of [false, true]) {
                         // The window at its own size keeps the desktop's pure red in the light scheme.
                         const desktopRed = !dark && !flowing;
                         if (!desktopRed) assert.deepEqual(await run(page), [], 'with refused rows');
+                        // The panel open, with its answers, then with its count refused.
+                        await page.evaluate(() => {
+                            document.getElementById('Text2').value = '2,1';
+                            document.getElementById('Command1').click();
+                            document.getElementById('More').click();
+                        });
+                        await page.waitFor(() => document.getElementById('AboveValue').value !== '');
+                        assert.deepEqual(await run(page), [], 'with the panel open');
+                        await page.evaluate(() => {
+                            const count = document.getElementById('LedCount');
+                            count.value = '0';
+                            count.dispatchEvent(new Event('input'));
+                        });
+                        await page.waitFor(() => document.getElementById('LedCountPrompt').classList.contains('red'));
+                        if (!desktopRed) assert.deepEqual(await run(page), [], 'with the count refused');
                     } finally {
                         await page.close();
                     }

@@ -47,14 +47,14 @@ describe('without its module the page says so, shows no result it did not calcul
             const errors = [];
             page.on('pageerror', (error) => errors.push(error.message));
             await page.goto(server.url);
-            await page.waitForFunction(() => [...document.querySelectorAll('input[readonly]')].every((b) => b.value === ''));
+            await page.waitForFunction(() => [...document.querySelectorAll('#Form1 > input[readonly]')].every((b) => b.value === ''));
             await page.waitForSelector('html[data-shown]');
             await page.fill('#Text1', '2');
             await page.locator('#Command1').click();
             await page.waitForSelector('#Message[open]');
             assert.equal(await page.textContent('#MessageText'), message);
             assert.match(message, /^De rekenmodule/);
-            assert.deepEqual(await page.$$eval('input[readonly]', (boxes) => boxes.map((b) => b.value)), ['', '', '', '']);
+            assert.deepEqual(await page.$$eval('#Form1 > input[readonly]', (boxes) => boxes.map((b) => b.value)), ['', '', '', '']);
             // The boxes still take typing: the browser's own editing.
             await page.click('#MessageOk');
             await page.click('#Text1');

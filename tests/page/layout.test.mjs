@@ -31,12 +31,19 @@ const groups = [
         // Added after the page has loaded, with no resize: the page must follow the texts.
         { name: '1280 × 800, text spacing', ...desk, spacing: true },
         { name: '320 px, text spacing', ...phone(320), spacing: true },
+        // The "Meer" panel open: below the credit where the page flows, to the right of the
+        // window where the wider window fits.
+        ...[160, 200, 360].map((w) => ({ name: `${w} px wide, the panel open`, ...phone(w), panel: true })),
+        { name: '740 × 360, on its side, the panel open', ...phone(740, 360), panel: true },
+        { name: '1280 × 800, the panel open beside the window', ...desk, flowing: false, panel: true },
+        { name: '800 × 600, the panel open: too wide for the window', viewport: { width: 800, height: 600 }, flowing: true, panel: true },
     ] },
     ...[16, 24].map((px) => ({
         settings: { minimumFontSize: px },
         scenarios: [
             { name: `1280 × 800, minimum font size ${px}`, ...desk, minimumFontSize: px },
             { name: `320 px, minimum font size ${px}`, ...phone(320), minimumFontSize: px },
+            { name: `1280 × 800, minimum font size ${px}, the panel open`, ...desk, minimumFontSize: px, panel: true },
             { name: `447 px, minimum font size ${px}`, ...phone(447), flowing: true, minimumFontSize: px },
         ],
     })),
@@ -45,6 +52,8 @@ const groups = [
         scenarios: [
             { name: '1280 × 800, text zoom 200 %', ...desk },
             { name: '360 px, text zoom 200 %', ...phone(360) },
+            { name: '1280 × 800, text zoom 200 %, the panel open', ...desk, panel: true },
+            { name: '360 px, text zoom 200 %, the panel open', ...phone(360), panel: true },
         ],
     },
     // Where WebKitGTK's window can be, the credit caption takes two lines from 250 % on.
@@ -64,14 +73,16 @@ function layoutFaults({ flowing, inView }) {
     const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
     const dialog = document.getElementById('Message');
     // With the message open, the message alone: it stands over the window.
-    const elements = [...(dialog.open ? dialog.children : form.children)].filter(shown);
+    const panel = document.getElementById('MorePanel');
+    const elements = [...(dialog.open ? dialog.children : [...form.children, ...panel.children])].filter((e) => e !== panel && shown(e));
     const texts = [];
     for (const e of elements) {
         if (e.matches('.shape, .line')) continue;
         const size = parseFloat(getComputedStyle(e).fontSize);
         if (isFlowing && size < 15.99) faults.push(`${e.id}: ${size} px text`);
-        if (e.matches('input')) {
+        if (e.matches('input, textarea')) {
             if (e.scrollWidth > e.clientWidth + 1) faults.push(`${e.id}: its text wider than the box`);
+            if (e.scrollHeight > e.clientHeight + 1) faults.push(`${e.id}: its text taller than the box`);
             continue;
         }
         // The text's own lines: of its text nodes, not of the boxes around them.
@@ -154,6 +165,10 @@ for (const group of groups) {
                     const page = await openPage(browser, server, s);
                     try {
                         if (s.spacing) await applyTextSpacing(page);
+                        if (s.panel) {
+                            await page.evaluate(() => document.getElementById('More').click());
+                            await page.waitFor(() => document.getElementById('AboveValue').value !== '');
+                        }
                         // Three frames: the texts' new sizes are seen, measured, and laid out.
                         await page.evaluate(() => new Promise((resolve) =>
                             requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
@@ -161,7 +176,7 @@ for (const group of groups) {
                         if (s.flowing) t.diagnostic(`measures: ${JSON.stringify(await page.evaluate(measures))}`);
                         else {
                             const [form, box] = [await page.box('Form1'), await page.box('Text1')];
-                            assert.deepEqual([form.width, form.height, box.x - form.x, box.y - form.y], [371, 353, 184, 64]);
+                            assert.deepEqual([form.width, form.height, box.x - form.x, box.y - form.y], [s.panel ? 823 : 371, 353, 184, 64]);
                         }
                         await page.evaluate(() => document.getElementById('Label19').click());
                         assert.deepEqual(await page.evaluate(layoutFaults, { ...s, inView: [] }), [], 'with the message open');

@@ -80,7 +80,7 @@ const initialTexts = {
 const initialGeometry = {
     Label1: [10, 8], Label12: [16, 32], Text1: [184, 64, 49, 25], Label9: [240, 72, 33, 17],
     Label6: [8, 72, 169, 25], Command1: [272, 112, 89, 25], Text4: [224, 144, 65, 25],
-    Label19: [280, 312, 97, 41], Label5: [168, 328], Shape1: [64, 272, 81, 25],
+    Label19: [280, 312, 97, 41], More: [280, 272], Label5: [168, 328], Shape1: [64, 272, 81, 25],
     Shape2: [72, 272, 9, 25], Shape5: [128, 272, 9, 25], Shape6: [144, 280, 41, 9],
     Shape9: [133, 273, 3, 24], Line1: [32, 296, 41, 25], Line4: [136, 296, 41, 25],
 };
@@ -127,7 +127,7 @@ const heldClicks = [
 ];
 
 // The window's Tab stops, in order. After the last, Tab leaves the page for the browser's own.
-const tabPath = ['Text1', 'Text2', 'Text3', 'Command1', 'Label5', 'Label19'];
+const tabPath = ['Text1', 'Text2', 'Text3', 'Command1', 'Label5', 'Label19', 'More'];
 
 // Keys on a clickable caption reached by Tab; `presses`: how many times it does what a click does
 // (`held`: key-downs before the key goes up, an even number so that each-a-click shows).

@@ -45,6 +45,8 @@ export function decodePng(png) {
     return {
         width,
         height,
+        pixels,
+        channels,
         colourAt(x, y) {
             const at = (y * width + x) * channels;
             return '#' + [0, 1, 2].map((k) => pixels[at + k].toString(16).padStart(2, '0')).join('').toUpperCase();

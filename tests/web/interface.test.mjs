@@ -109,6 +109,24 @@ test('edits answer in UTF-16 positions', async () => {
                          JSON.stringify([text, from, to, inserted]));
 });
 
+// The count box's edits: only the ASCII digits of what is inserted, in UTF-16 units as the page
+// counts, held to its limit; without the flag (the page's other boxes) everything else stays.
+test('ringolo_edit with digits only', async () => {
+    const ringolo = await fresh();
+    const cases = [
+        // text, from, to, inserted, limit, expected text, caret
+        ['1', 1, 1, 'a2b3', 2, '12', 2],
+        ['', 0, 0, '\u0662\uFF13 4\n', 2, '4', 1], // Arabic-Indic and full-width digits are not ASCII
+        ['12', 0, 2, '\uD83D\uDE005', 2, '5', 1],
+        ['12', 1, 1, '3', 2, '12', 1],
+        ['7', 0, 1, '<b>9</b>', 2, '9', 1],
+    ];
+    for (const [text, from, to, inserted, limit, after, caret] of cases)
+        assert.deepEqual(ringolo.edit(text, from, to, inserted, limit, true), { text: after, caret },
+                         JSON.stringify([text, from, to, inserted]));
+    assert.deepEqual(ringolo.edit('', 0, 0, 'a2', 7), { text: 'a2', caret: 2 });
+});
+
 // The "Meer" panel as the page will ask for it: the accepted texts, the series, the count box.
 const more = (ringolo, texts, tolerance = 5) =>
     ringolo.read(ringolo.exports.ringolo_more(...ringolo.write(texts), tolerance));

@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
-import { flowingCss, windowMedia } from './flowing-layout.mjs';
+import { flowingCss, holdsWords, panelOrder, windowMedia } from './flowing-layout.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -27,7 +27,9 @@ const fontLicence = '/usr/share/doc/fonts-liberation/copyright';
 const description = await RingoloModule.load(fs.readFileSync(controlsPath));
 const window = description.read(description.exports.ringolo_controls());
 const ringolo = await RingoloModule.load(fs.readFileSync(wasmPath));
-const byName = new Map(window.controls.map((c) => [c.name, c]));
+const byName = new Map([...window.controls, ...window.panel].map((c) => [c.name, c]));
+const inPanel = new Set(window.panel.map((c) => c.name));
+const everyControl = [...window.controls, ...window.panel];
 
 // The initial texts through formatNumber with the page's own language's decimal comma, so the
 // window shows them before the module has loaded; the page then writes them for the browser's.
@@ -73,20 +75,33 @@ const title = window.controls
 // the control's box is the window's and keeps its size whatever the text does.
 const caption = (c) => `<span class="text">${escape(c.caption)}</span>`;
 
+const panelColumns = panelOrder(window.panel).columns;
+
 function element(c) {
     const classes = [c.kind];
+    if (panelColumns.has(c.name)) classes.push(`column-${panelColumns.get(c.name)}`);
     if (c.ownSize) classes.push('own-size');
     if (c.clickable) classes.push('clickable');
     const common = { id: c.name, class: classes.join(' ') };
     switch (c.kind) {
         case 'label': {
-            if (c.clickable)
-                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined })}>${caption(c)}</button>`;
-            const box = window.controls.find((b) => b.labelledBy === c.name);
+            if (c.clickable) {
+                const toggle = c.name === window.panelToggle && { 'aria-expanded': 'false', 'aria-controls': 'MorePanel' };
+                return `<button${attributes({ ...common, type: 'button', tabindex: c.tabIndex > 0 ? undefined : '-1', 'data-message': c.message || undefined, ...toggle })}>${caption(c)}</button>`;
+            }
+            // A prompt that names one box is its label; one that names a row of outputs is
+            // their name through aria-labelledby.
+            const named = everyControl.filter((b) => b.labelledBy === c.name);
+            const box = named.length === 1 && !named[0].alsoLabelledBy ? named[0] : undefined;
             const tag = box ? 'label' : c === title ? 'h1' : 'span';
             return `<${tag}${attributes({ ...common, for: box?.name })}>${caption(c)}</${tag}>`;
         }
+        case 'choice':
+            return `<select${attributes({ ...common, autocomplete: 'off' })}>${c.choices
+                .map((choice, i) => `<option${attributes({ value: choice, selected: i === c.chosen })}>${escape(choice)}</option>`)
+                .join('')}</select>`;
         case 'textbox':
+            if (inPanel.has(c.name)) return panelBox(c);
             return `<input${attributes({
                 ...common,
                 type: 'text',
@@ -107,6 +122,11 @@ function element(c) {
         case 'button':
             return `<button${attributes({ ...common, type: 'button' })}>${caption(c)}</button>`;
         case 'shape':
+            // The drawn resistor's body stands for the whole picture; page.js names it by its
+            // colour words once there is a value.
+            if (inPanel.has(c.name))
+                return `<div${attributes({ ...common, hidden: true, 'data-fill': hex(c.fill),
+                    ...(c === panelPicture ? { role: 'img' } : { 'aria-hidden': 'true' }) })}></div>`;
             return `<div${attributes({
                 ...common,
                 title: colourCode,
@@ -126,6 +146,37 @@ function element(c) {
         }
     }
     throw new Error(`unknown kind ${c.kind}`);
+}
+
+const panelPicture = window.panel
+    .filter((c) => c.kind === 'shape')
+    .reduce((a, b) => (b.px[2] * b.px[3] > a.px[2] * a.px[3] ? b : a));
+
+// The panel's boxes: the count, typed in digits only, and read-only outputs named by their
+// prompt and their column's heading.
+function panelBox(c) {
+    const words = c.readOnly && holdsWords(window.panel, c);
+    const tag = words ? 'textarea' : 'input';
+    const content = words ? '</textarea>' : '';
+    return `<${tag}${attributes({
+        id: c.name,
+        class: ['textbox', panelColumns.has(c.name) && `column-${panelColumns.get(c.name)}`].filter(Boolean).join(' '),
+        type: words ? undefined : 'text',
+        value: c.readOnly ? undefined : ringolo.format(c.number),
+        'data-number': c.readOnly ? undefined : c.number,
+        'data-limit': c.readOnly ? undefined : c.typedLimit,
+        'data-digits': !c.readOnly && c.digitsOnly ? '' : undefined,
+        readonly: c.readOnly,
+        tabindex: c.tabIndex > 0 ? undefined : '-1',
+        inputmode: c.readOnly ? undefined : c.digitsOnly ? 'numeric' : 'decimal',
+        enterkeyhint: c.readOnly ? undefined : 'done',
+        autocomplete: 'off',
+        spellcheck: 'false',
+        'aria-labelledby': c.readOnly ? [c.labelledBy, c.alsoLabelledBy].filter(Boolean).join(' ') : undefined,
+        'aria-describedby': c.describedBy || undefined,
+        // Colour words: one line in the window, wrapped on a narrow screen.
+        rows: words ? '2' : undefined,
+    })}>${content}`;
 }
 
 function topLeft(c) {
@@ -163,11 +214,17 @@ function readingRows() {
     return items;
 }
 const rows = readingRows();
+// The window's width with the panel open.
+const openWidth = window.px[0] + window.panelPx;
 
 const body = rows
     .flat()
     .map((c) => '    ' + element(c))
     .join('\n');
+// The panel after the window's controls, so its controls follow the toggle in the Tab order,
+// each prompt before its boxes, the Below box before the Above one, as the flowing layout shows
+// them; hidden until it first opens.
+const panelBody = panelOrder(window.panel).order.map((c) => '        ' + element(c)).join('\n');
 
 const html = `<!doctype html>
 <html lang="nl">
@@ -186,8 +243,11 @@ const html = `<!doctype html>
 FONT_PRELOADS
 </head>
 <body>
-<main id="Form1" aria-label="${escape(window.caption)}">
+<main id="Form1" data-open-width="${openWidth}" aria-label="${escape(window.caption)}">
 ${body}
+    <div id="MorePanel" role="group" aria-labelledby="${escape(window.panelToggle)}" hidden>
+${panelBody}
+    </div>
     <span id="ColourCode" hidden>${escape(colourCode)}</span>
 </main>
 <dialog id="Message" data-module-unavailable="${escape(window.moduleUnavailable)}" aria-labelledby="MessageTitle" aria-describedby="MessageText">
@@ -238,9 +298,13 @@ const rules = [
     `#Form1 { width: ${u(windowWidth)}; height: ${u(windowHeight)};` +
         ` margin-left: max(8px, round(down, (100% - ${u(windowWidth)}) / 2, 1px));` +
         ` margin-top: max(8px, round(down, (100dvh - ${u(windowHeight)}) / 2, 1px)); font-family: "${webFace}", sans-serif; ${fontCss(window.defaultFont)} }`,
+    // Open, the window grows to the right from where it stood, and moves left only as far as the
+    // screen needs; page.js takes the flowing layout where even that does not fit.
+    `#Form1.open { width: ${u(openWidth)};` +
+        ` margin-left: max(8px, min(round(down, (100% - ${u(windowWidth)}) / 2, 1px), 100% - ${u(openWidth)} - 8px)); }`,
     `#Message { font-family: "${webFace}", sans-serif; ${fontCss(window.defaultFont)} }`,
 ];
-window.controls.forEach((c, stacking) => {
+everyControl.forEach((c, stacking) => {
     const placed = [`z-index: ${stacking + 1};`];
     if (c.kind === 'line') {
         const { left, top, width, height } = lineBox(c);

@@ -9,6 +9,8 @@
 // does not fit the window, under the class `flowing` on the root.
 
 const minText = 'max(16px, 1rem)';
+// The window's controls and the panel's, which stand among them.
+const kids = ':is(#Form1, #MorePanel) >';
 const target = '48px';
 // The system's own interface face, as a phone's apps have it: the window's faces are the
 // window's, and a phone that starts here never fetches them.
@@ -34,6 +36,48 @@ export function arrange(rows) {
 const left = (c) => (c.kind === 'line' ? Math.min(c.fromPx[0], c.toPx[0]) : c.px[0]);
 const top = (c) => (c.kind === 'line' ? Math.min(c.fromPx[1], c.toPx[1]) : c.px[1]);
 const right = (c) => (c.kind === 'line' ? Math.max(c.fromPx[0], c.toPx[0]) + 1 : c.px[0] + c.px[2]);
+
+// A box as wide as two of the panel's boxes holds words (a colour code), not a number: it takes
+// a line of its own, and its text may wrap there.
+export const holdsWords = (panel, box) =>
+    box.px[2] > 2 * Math.min(...panel.filter((o) => o.kind === 'textbox').map((o) => o.px[2]));
+
+// The panel's lines from its description, top to bottom: each prompt on a line of its own and
+// its boxes on the next, an output under its column's heading and its unit beside it (or, for
+// a column's output, on a line of units under it); the headings, the message and the drawn
+// resistor each a line. Each line is a list of [control, column] with columns of a two-column
+// grid. The vertical line is the window's edge and has no place here.
+export function panelLines(panel) {
+    const named = (prompt) => panel.filter((c) => c.labelledBy === prompt.name);
+    const prompts = panel.filter((c) => c.kind === 'label' && named(c).length > 0);
+    const headings = [...new Set(panel.map((c) => c.alsoLabelledBy).filter(Boolean))].map((n) => panel.find((c) => c.name === n));
+    const headingColumn = (c) => headings.findIndex((h) => h.name === c.alsoLabelledBy) + 1;
+    const units = new Set(panel.map((c) => c.describedBy).filter(Boolean));
+    const picture = panel.filter((c) => c.kind === 'shape');
+    const message = panel.filter((c) => c.kind === 'label' && !prompts.includes(c) && !headings.includes(c) && !units.has(c.name));
+    const byName = (name) => panel.find((c) => c.name === name);
+    const groups = [];
+    for (const prompt of prompts) {
+        const boxes = named(prompt).sort((a, b) => a.px[0] - b.px[0]);
+        const lines = [[[prompt, '1 / -1']]];
+        if (boxes.some((b) => b.alsoLabelledBy)) {
+            lines.push(boxes.map((b) => [b, `${headingColumn(b)}`]));
+            const unitLine = boxes.filter((b) => b.describedBy).map((b) => [byName(b.describedBy), `${headingColumn(b)}`]);
+            if (unitLine.length) lines.push(unitLine);
+        } else {
+            for (const b of boxes) {
+                const wide = holdsWords(panel, b);
+                lines.push(b.describedBy ? [[b, '1'], [byName(b.describedBy), '2']] : [[b, wide ? '1 / -1' : '1']]);
+            }
+        }
+        groups.push({ top: Math.min(prompt.px[1], ...boxes.map((b) => b.px[1])), lines });
+    }
+    groups.push({ top: Math.min(...headings.map((h) => h.px[1])), lines: [headings.map((h, i) => [h, `${i + 1}`])] });
+    for (const c of message) groups.push({ top: c.px[1], lines: [[[c, '1 / -1']]] });
+    // After the boxes beside which it stands.
+    groups.push({ top: Math.min(...picture.map((c) => c.px[1])) + 0.5, lines: [picture.map((c) => [c, '1 / -1'])] });
+    return groups.sort((a, b) => a.top - b.top).flatMap((g) => g.lines);
+}
 
 // Grid places: name -> [row, column] as CSS grid lines, for one column (2 tracks: box, unit)
 // and for two halves (6 tracks: prompt, box and unit twice).
@@ -73,14 +117,20 @@ function places(parts) {
         one.set(c.name, [r++, '1 / -1']);
         two.set(c.name, [next + (i >> 1), i % 2 ? '4 / 7' : '1 / 4']);
     });
-    return { one, two };
+    // The panel below the credit.
+    return { one, two, panelRow: [r, next + ((parts.clickables.length + 1) >> 1)] };
 }
 
 // The rules of the flowing layout as [selector, declarations] pairs, for one column and the
 // additions for two halves.
 export function flowingRules(window, rows) {
     const parts = arrange(rows);
-    const { one, two } = places(parts);
+    const { one, two, panelRow } = places(parts);
+    const lines = panelLines(window.panel);
+    const panelPicture = window.panel.filter((c) => c.kind === 'shape');
+    const pictureLeft = Math.min(...panelPicture.map(left));
+    const pictureTop = Math.min(...panelPicture.map(top));
+    const pictureWidth = Math.max(...panelPicture.map(right)) - pictureLeft;
     // The picture and its captions keep the window's proportions, scaled to the width they
     // have: --u is then one window pixel at that scale (the container is the window's box).
     const drawn = [...parts.picture, ...parts.captions];
@@ -104,9 +154,16 @@ export function flowingRules(window, rows) {
             `font-family: ${systemFace}; font-size: ${minText}; line-height: 1.25;`,
         ].join(' ')],
         // Each text's line height from its own size, not the window's lines in pixels.
-        ['#Form1 > *', 'position: relative; left: auto; top: auto; line-height: inherit;'],
-        ['#Form1 > .label', 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
-        ['#Form1 > .textbox', `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
+        [`${kids} *`, 'position: relative; left: auto; top: auto; line-height: inherit;'],
+        [`${kids} .label`, 'white-space: normal; overflow: visible; overflow-wrap: anywhere;'],
+        [`${kids} :is(.textbox, .choice)`, `height: auto; min-height: ${target}; padding: 4px 8px; width: 100%; min-width: ${target};`],
+        [`${kids} textarea`, 'white-space: pre-wrap; overflow-wrap: anywhere;'],
+        // The panel: a grid of two columns of its own, across the page below the credit.
+        ['#MorePanel:not([hidden])', [
+            `display: grid; grid-row: ${panelRow[0]}; grid-column: 1 / -1; grid-template-columns: repeat(2, minmax(0, 1fr));`,
+            'align-items: center; gap: 8px 16px; width: auto; height: auto;',
+        ].join(' ')],
+        ['#MoreLine', 'display: none;'],
         ['#Form1 > .button', `height: auto; min-height: ${target}; padding: 4px 16px; width: 100%;`],
         ['#Form1 > button.label', `min-height: ${target}; min-width: ${target}; align-items: center; justify-self: start; --past-right: 0; --past-bottom: 0;`],
         // Within the narrowest screen, its OK too: the window's minimum width yields to the screen's.
@@ -118,6 +175,20 @@ export function flowingRules(window, rows) {
         ['#MessageOk', `min-height: ${target}; min-width: 6em; height: auto;`],
         ['.line line', 'shape-rendering: geometricPrecision;'],
     ];
+    // The panel's controls stand in the order of its lines (build-page.mjs), so the grid places
+    // them itself: across the panel, or in the column their class names; the resistor's parts
+    // share the last line.
+    singleColumn.push(
+        ['#MorePanel > :not(.shape)', `grid-column: 1 / -1; width: auto; height: auto; font-size: ${minText};`],
+        ['#MorePanel > .column-1', 'grid-column: 1;'],
+        ['#MorePanel > .column-2', 'grid-column: 2;'],
+        ['#MorePanel > .shape', [
+            `grid-row: ${lines.length}; grid-column: 1 / -1; align-self: start; justify-self: start;`,
+            `--u: calc(min(100cqi, 200px) / ${pictureWidth});`,
+        ].join(' ')],
+    );
+    for (const c of panelPicture)
+        singleColumn.push([`#${c.name}`, `margin: calc(${top(c) - pictureTop} * var(--u)) 0 0 calc(${left(c) - pictureLeft} * var(--u));`]);
     for (const c of window.controls) {
         const [row, column] = one.get(c.name);
         const declarations = [`grid-row: ${row}; grid-column: ${column};`];
@@ -145,6 +216,7 @@ export function flowingRules(window, rows) {
     // system face too they take at most three lines and Bereken stays in view on its side.
     const twoHalves = [
         ['#Form1', 'column-gap: 12px; grid-template-columns: repeat(2, minmax(0, 1fr) minmax(0, 6em) minmax(0, 5em));'],
+        ['#MorePanel:not([hidden])', `grid-row: ${panelRow[1]}; max-width: 40em;`],
     ];
     for (const c of window.controls) {
         const [row, column] = two.get(c.name);
@@ -155,6 +227,25 @@ export function flowingRules(window, rows) {
         twoHalves.push([`#${c.name}`, declarations.join(' ')]);
     }
     return { singleColumn, twoHalves };
+}
+
+// The panel in one column, in the order of its lines.
+const narrowMedia = '(max-width: 319.98px)';
+function narrowRules(window) {
+    const placed = panelLines(window.panel).flat().filter(([c]) => c.kind !== 'shape');
+    return [
+        ['#MorePanel > :not(.shape)', 'grid-column: 1 / -1;'],
+        ['#MorePanel > .shape', `grid-row: ${placed.length + 1};`],
+    ];
+}
+
+// The panel's controls in the order of its lines, then those that have no place there; and the
+// column each one takes, where it takes one of the two.
+export function panelOrder(panel) {
+    const placed = panelLines(panel).flat();
+    const order = [...placed.map(([c]) => c), ...panel.filter((c) => !placed.some(([p]) => p === c))];
+    const columns = new Map(placed.filter(([, column]) => column === '1' || column === '2').map(([c, column]) => [c.name, column]));
+    return { order, columns };
 }
 
 // Where the window at its own size with its 8 px margins does not fit, and on touch screens;
@@ -178,5 +269,8 @@ export function flowingCss(window, rows) {
         `@media ${twoHalvesMedia} { @media ${flowingMedia} {\n${scoped(twoHalves, ':root')}\n} }`,
         scoped(singleColumn, ':root.flowing'),
         `@media ${twoHalvesMedia} {\n${scoped(twoHalves, ':root.flowing')}\n}`,
+        // Too narrow for two columns of boxes: each control on a line of its own.
+        `@media ${narrowMedia} { @media ${flowingMedia} {\n${scoped(narrowRules(window), ':root')}\n} }`,
+        `@media ${narrowMedia} {\n${scoped(narrowRules(window), ':root.flowing')}\n}`,
     ].join('\n');
 }

@@ -32,13 +32,14 @@
         }
     }
 
-    const boxes = [...document.querySelectorAll('#Form1 input')];
+    // The window's own boxes; the panel's are its own (below).
+    const boxes = [...document.querySelectorAll('#Form1 > input')];
     const inputBoxes = boxes.filter((box) => !box.readOnly);
     const resultBoxes = boxes.filter((box) => box.readOnly);
     const unitOf = (box) => $(box.getAttribute('aria-describedby'));
     const inputRows = inputBoxes.map((box) => [box.labels[0], box, unitOf(box)]);
     const resultUnits = resultBoxes.slice(0, 2).map(unitOf);
-    const shapes = [...document.querySelectorAll('#Form1 .shape')];
+    const shapes = [...document.querySelectorAll('#Form1 > .shape')];
     const colourCode = $('ColourCode');
     const rings = ['Shape2', 'Shape3', 'Shape4', 'Shape5'].map($);
     const multiplierStripe = $('Shape8');
@@ -143,7 +144,11 @@
     message.addEventListener('mousedown', (event) => event.target !== ok && event.preventDefault());
 
     function onCalculateClicked(ringolo) {
-        const outcome = ringolo.click(inputBoxes.map((box) => box.value));
+        const texts = inputBoxes.map((box) => box.value);
+        const outcome = ringolo.click(texts);
+        // The panel calculates with these; with a refusal it stays empty until the next one.
+        clickedTexts = texts;
+        if (panelOpen) updatePanel(ringolo);
         inputBoxes.forEach((box, i) => {
             const rewritten = outcome.rewritten[i];
             if (rewritten !== null && box.value !== rewritten) box.value = rewritten;
@@ -168,7 +173,124 @@
         setFill(toleranceStripe, look.stripe);
         textOf(toleranceCaption).textContent = look.caption;
         describePicture(ringolo);
+        if (panelOpen) updatePanel(ringolo);
     }
+
+    // ---- The "Meer" panel -----------------------------------------------------------------------
+    // Its markup is in the page, hidden; the first opening reads what was remembered and wires
+    // it. It calculates with the texts of the last Bereken (at first the window's own, whose
+    // results it shows), the series, the count and the tolerance caption's state.
+    const panel = $('MorePanel');
+    const panelToggle = $('More');
+    const seriesBox = $('Series');
+    const countBox = $('LedCount');
+    const countRow = [countBox.labels[0], countBox];
+    const moreMessage = $('MoreMessage');
+    const panelOutputs = [...panel.querySelectorAll('[readonly]')];
+    const panelUnits = panelOutputs.map((output) => $(output.getAttribute('aria-describedby'))).filter(Boolean);
+    const panelShapes = [...panel.querySelectorAll('.shape')];
+    const panelPicture = panel.querySelector('[role="img"]');
+    const ringPlaces = [1, 2, 3, 4, 5].map((n) => [$(`AboveRing${n}`), $(`AboveStripe${n}`)]);
+    const initialToleranceRing = rings[3].dataset.fill;
+    let clickedTexts = null; // the window's initial texts until the first Bereken
+    let panelOpen = false;
+    let panelBuilt = false;
+    const stored = { series: 'ringolo.series', count: 'ringolo.leds' };
+
+    // Storage may be missing, refused, full or hold anyone's text: it is only ever read as text.
+    function recall(key) {
+        try {
+            const value = localStorage.getItem(key);
+            return typeof value === 'string' ? value : null;
+        } catch {
+            return null;
+        }
+    }
+    function remember(key, value) {
+        try {
+            localStorage.setItem(key, value);
+        } catch {
+            // Not kept: the panel works as it is.
+        }
+    }
+
+    // A series' name from anyone: one of the choices, else the description's first choice.
+    function chooseSeries(name) {
+        const option = [...seriesBox.options].find((o) => o.value === name) ?? [...seriesBox.options].find((o) => o.defaultSelected);
+        seriesBox.value = option.value;
+    }
+    // A count from anyone goes in as a paste into the emptied box would.
+    const putCount = (ringolo, text) =>
+        (countBox.value = ringolo.edit('', 0, 0, text, Number(countBox.dataset.limit), true).text);
+
+    function buildPanel(ringolo) {
+        panelBuilt = true;
+        const series = recall(stored.series);
+        if (series !== null) chooseSeries(series);
+        const count = recall(stored.count);
+        if (count !== null) putCount(ringolo, count);
+        seriesBox.addEventListener('change', withModule((r) => {
+            remember(stored.series, seriesBox.value);
+            updatePanel(r);
+            sharePanel();
+        }));
+        countBox.addEventListener('input', withModule(onCountEdited));
+    }
+    function onCountEdited(ringolo) {
+        remember(stored.count, countBox.value);
+        updatePanel(ringolo);
+        sharePanel();
+    }
+
+    function updatePanel(ringolo) {
+        const texts = clickedTexts ?? boxes.slice(0, 3).map((box) => ringolo.format(Number(box.dataset.number)));
+        const tolerance = rings[3].dataset.fill === initialToleranceRing ? 5 : 10;
+        const answer = ringolo.more(texts, seriesBox.value, countBox.value, tolerance);
+        for (const control of countRow) control.classList.toggle('red', !answer.ledCount);
+        const setText = (label, text) => textOf(label).textContent !== text && (textOf(label).textContent = text);
+        setText(moreMessage, answer.message);
+        const result = answer.result;
+        const values = new Map();
+        if (result) {
+            values.set('MoreExact', result.exact).set('MoreExactUnit', result.unit);
+            for (const [side, row] of [['Below', result.below], ['Above', result.above]])
+                for (const field of ['Value', 'Unit', 'Current', 'Power', 'Rating', 'CurrentLow', 'CurrentHigh', 'Code'])
+                    values.set(side + field, row[field[0].toLowerCase() + field.slice(1)]);
+        }
+        for (const output of panelOutputs) {
+            const text = values.get(output.id) ?? '';
+            if (output.value !== text) output.value = text;
+        }
+        for (const unit of panelUnits) setText(unit, values.get(unit.id) ?? '');
+        for (const shape of panelShapes) shape.hidden = !result;
+        if (!result) return;
+        // Four rings take places 1, 2, 3 and 5; five take them all.
+        const used = result.above.rings.length === 4 ? [0, 1, 2, 4] : [0, 1, 2, 3, 4];
+        ringPlaces.forEach(([ring, stripe], place) => {
+            const i = used.indexOf(place);
+            ring.hidden = i < 0;
+            stripe.hidden = i < 0 || result.above.stripes[i] === null;
+            if (i < 0) return;
+            setFill(ring, result.above.rings[i]);
+            if (result.above.stripes[i] !== null) setFill(stripe, result.above.stripes[i]);
+        });
+        panelPicture.setAttribute('aria-label', result.above.code);
+        for (const shape of panelShapes) shape.title = result.above.code;
+    }
+
+    function setPanelOpen(ringolo, open) {
+        if (open && !panelBuilt) buildPanel(ringolo);
+        panelOpen = open;
+        panel.hidden = !open;
+        form.classList.toggle('open', open);
+        panelToggle.setAttribute('aria-expanded', String(open));
+        if (open) updatePanel(ringolo);
+        chooseLayout();
+    }
+    const onPanelToggleClicked = (ringolo) => {
+        setPanelOpen(ringolo, !panelOpen);
+        sharePanel();
+    };
 
     const creditCaption = $('Label19');
     function onCreditLabelClicked() {
@@ -180,8 +302,11 @@
     // rule (src/edit/EditRule.h), as on the desktop: `beforeinput` names the span and the text,
     // the module answers with the text and caret. A composition is judged when it ends.
     function writeEdit(box, outcome) {
-        if (box.value !== outcome.text) box.value = outcome.text;
+        const changed = box.value !== outcome.text;
+        if (changed) box.value = outcome.text;
         box.setSelectionRange(outcome.caret, outcome.caret);
+        // A text written here fires no input event: the count's listener hears it this way.
+        if (changed && box === countBox) box.dispatchEvent(new Event('input'));
     }
 
     function insertedBy(event) {
@@ -204,18 +329,19 @@
         const inserted = insertedBy(event);
         if (inserted === null) return;
         const limit = Number(box.dataset.limit);
+        const digits = 'digits' in box.dataset;
         // Without the module nothing can be calculated; the browser's own editing will do.
         if (unavailable) return;
         if (!loaded) {
             // Held until the module is there, then applied at the selection of that moment.
             event.preventDefault();
             module.then((ringolo) =>
-                writeEdit(box, ringolo.edit(box.value, box.selectionStart, box.selectionEnd, inserted, limit)), () => {});
+                writeEdit(box, ringolo.edit(box.value, box.selectionStart, box.selectionEnd, inserted, limit, digits)), () => {});
             return;
         }
         const before = box.value;
         const [from, to] = [box.selectionStart, box.selectionEnd];
-        const outcome = loaded.edit(before, from, to, inserted, limit);
+        const outcome = loaded.edit(before, from, to, inserted, limit, digits);
         // What the browser does itself is left to it, and so stays in its undo history.
         const unchanged = before.slice(0, from) + inserted + before.slice(to);
         if (outcome.text === unchanged && outcome.caret === from + inserted.length) return;
@@ -224,7 +350,7 @@
     }
 
     const compositions = new Map(); // box -> its text and selection when the composition began
-    for (const box of inputBoxes) {
+    for (const box of [...inputBoxes, countBox]) {
         box.addEventListener('beforeinput', onBeforeInput);
         box.addEventListener('compositionstart', () =>
             compositions.set(box, { before: box.value, from: box.selectionStart, to: box.selectionEnd }));
@@ -234,7 +360,7 @@
             if (!started) return;
             const judge = (ringolo) => {
                 const outcome = ringolo.edit(started.before, started.from, started.to, event.data ?? '',
-                                             Number(box.dataset.limit));
+                                             Number(box.dataset.limit), 'digits' in box.dataset);
                 if (outcome.text !== box.value) writeEdit(box, outcome);
             };
             if (loaded) judge(loaded);
@@ -252,19 +378,27 @@
     // the browser's separator and the comma trade places, so a text the rules refuse stays
     // refused and an address reads the same under every language.
     const sharedNames = ['stroom', 'led', 'voeding'];
+    // The panel's, while it is open.
+    const panelNames = ['reeks', 'leds'];
     const toShared = (text) => [...text].map((c) => (c === separator ? ',' : c === ',' ? separator : c)).join('');
     const fromShared = toShared;
 
+    let sharedCalculation = null; // the texts the address shares, once it shares any
     function share(texts) {
+        sharedCalculation = texts;
         const pairs = texts.map((text, i) => `${sharedNames[i]}=${encodeURIComponent(toShared(text)).replaceAll('%2C', ',')}`);
+        if (panelOpen)
+            [seriesBox.value, countBox.value].forEach((text, i) => pairs.push(`${panelNames[i]}=${encodeURIComponent(text)}`));
         history.replaceState(history.state, '', `#${pairs.join('&')}`);
     }
+    // The panel's changes go into an address that already shares a calculation.
+    const sharePanel = () => sharedCalculation && share(sharedCalculation);
 
     // The address's texts by box, or null where it shares no calculation.
     function sharedTexts() {
         const fragment = new URLSearchParams(location.hash.slice(1));
-        if (!sharedNames.some((name) => fragment.has(name))) return null;
-        return sharedNames.map((name) => fragment.get(name));
+        if (![...sharedNames, ...panelNames].some((name) => fragment.has(name))) return null;
+        return [...sharedNames, ...panelNames].map((name) => fragment.get(name));
     }
 
     function openShared(ringolo) {
@@ -274,6 +408,14 @@
             if (texts[i] === null) return;
             box.value = ringolo.edit('', 0, 0, fromShared(texts[i]), Number(box.dataset.limit)).text;
         });
+        const [series, count] = texts.slice(3);
+        if (series !== null || count !== null) {
+            // The address's panel over what was remembered; it opens with the calculation.
+            if (!panelBuilt) buildPanel(ringolo);
+            if (series !== null) chooseSeries(series);
+            if (count !== null) putCount(ringolo, count);
+            if (!panelOpen) setPanelOpen(ringolo, true);
+        }
         const focused = document.activeElement;
         if (inputBoxes.includes(focused)) focused.setSelectionRange(focused.value.length, focused.value.length);
         calculateAndShare(ringolo);
@@ -298,7 +440,9 @@
         const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
         const formBox = form.getBoundingClientRect();
         const texts = [];
-        for (const element of form.querySelectorAll(':scope > :is(.label, .button):not([hidden])')) {
+        const captions = [':scope', '#MorePanel:not([hidden])'].flatMap((parent) =>
+            [...form.querySelectorAll(`${parent} > :is(.label, .button):not([hidden])`)]);
+        for (const element of captions) {
             const range = document.createRange();
             // The text's own lines, not the box the build put it in.
             range.selectNodeContents(textOf(element));
@@ -320,7 +464,9 @@
         root.classList.remove('flowing');
         // The screen's own size already decides for the flowing layout.
         if (getComputedStyle(form).display !== 'grid') {
-            root.classList.toggle('flowing', parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
+            // Open, the window is wider: where it does not fit the screen, the panel flows too.
+            const tooWide = panelOpen && root.clientWidth < Number(form.dataset.openWidth) + 16;
+            root.classList.toggle('flowing', tooWide || parseFloat(getComputedStyle(root).fontSize) > 16 || textOverflows());
             // Faces this measurement asked for (a page that started in the flowing layout has
             // none): measured again in them once they are in.
             if (document.fonts.status === 'loading') document.fonts.ready.then(chooseLayout);
@@ -401,7 +547,8 @@
     calculate.addEventListener('keydown', (event) => event.key === 'Enter' && event.preventDefault());
     toleranceCaption.addEventListener('click', withModule(onToleranceLabelClicked));
     creditCaption.addEventListener('click', onCreditLabelClicked);
-    for (const caption of [toleranceCaption, creditCaption]) {
+    panelToggle.addEventListener('click', withModule(onPanelToggleClicked));
+    for (const caption of [toleranceCaption, creditCaption, panelToggle]) {
         // As on the desktop: Tab reaches the captions, a click leaves the cursor in its box.
         caption.addEventListener('mousedown', (event) => event.preventDefault());
         // A held key clicks once, or the tolerance would flicker between its two values.

@@ -40,10 +40,20 @@ export class RingoloModule {
 
     // A user's edit of an input box: `text` with the UTF-16 span [from, to) replaced by as much of
     // `inserted` as the rules allow, at most `limit` characters -> {text, caret}, the caret a
-    // UTF-16 position in the new text. See src/edit/EditRule.h for the rule.
-    edit(text, from, to, inserted, limit) {
+    // UTF-16 position in the new text; `digitsOnly`: only the ASCII digits of `inserted` go in.
+    // See src/edit/EditRule.h for the rule.
+    edit(text, from, to, inserted, limit, digitsOnly = false) {
         const [before, added] = this.writeUnits([text, inserted]);
-        const answer = this.read(this.exports.ringolo_edit(before, Math.max(from, 0), Math.max(to, 0), added, limit));
+        const answer = this.read(
+            this.exports.ringolo_edit(before, Math.max(from, 0), Math.max(to, 0), added, limit, digitsOnly ? 1 : 0));
+        if ('error' in answer) throw new Error(answer.error);
+        return answer;
+    }
+
+    // The "Meer" panel: the three texts of the last accepted Bereken, the series' name, the LED
+    // count box's text and the tolerance caption's 5 or 10 (%). See RingoloWeb.h for the answer.
+    more(texts, series, count, tolerancePercent) {
+        const answer = this.read(this.exports.ringolo_more(...this.write([...texts, series, count]), tolerancePercent));
         if ('error' in answer) throw new Error(answer.error);
         return answer;
     }
