@@ -259,14 +259,15 @@ start_private_work() {
 # its number takes the lock first and exits if the number is taken, and another is drawn.
 # -noreset: by default the server resets whenever its last client leaves (dbus-launch's does,
 # early), and a program connecting during the reset is refused: "could not connect to display".
-# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder).
+# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder). The screen is ringolo_screen pixels
+# (800x600 unless set).
 start_private_display() {
     start_private_work
     local attempt fd number shown pid tick
     for attempt in $(seq 20); do
         number=$((1000 + RANDOM % 30000))
         exec {fd}<> <(:)
-        Xvfb ":$number" -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp -noreset \
+        Xvfb ":$number" -displayfd "$fd" -screen 0 "${ringolo_screen:-800x600}x24" -nolisten tcp -noreset \
             >"$ringolo_work/xvfb.log" 2>&1 &
         pid=$!
         shown=

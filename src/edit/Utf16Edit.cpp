@@ -108,10 +108,10 @@ std::size_t utf16Offset(std::string_view text, std::size_t offset)
 }
 
 Utf16Outcome applyEdit(std::u16string_view before, std::size_t from, std::size_t to,
-                       std::u16string_view inserted, std::size_t limit)
+                       std::u16string_view inserted, std::size_t limit, Accepts accepts)
 {
     const EditOutcome outcome = applyEdit(utf8Of(before), utf8Offset(before, from),
-                                          utf8Offset(before, to), utf8Of(inserted), limit);
+                                          utf8Offset(before, to), utf8Of(inserted), limit, accepts);
     return {utf16Of(outcome.text), utf16Offset(outcome.text, outcome.caret)};
 }
 

@@ -23,7 +23,8 @@ struct Utf16Outcome {
 // applyEdit over UTF-16: `before` with the units [from, to) replaced by as much of `inserted`
 // as the rule allows. Positions past the end are taken as the end.
 Utf16Outcome applyEdit(std::u16string_view before, std::size_t from, std::size_t to,
-                       std::u16string_view inserted, std::size_t limit);
+                       std::u16string_view inserted, std::size_t limit,
+                       Accepts accepts = Accepts::AnyText);
 
 // `text` as UTF-8, without its lone surrogates.
 std::string utf8Of(std::u16string_view text);
