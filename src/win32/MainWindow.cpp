@@ -552,8 +552,8 @@ std::wstring MainWindow::windowText(std::string_view name) const
 
 // A box is named by its prompt, as before, and described by its unit; the drawn resistor is
 // named by the description, its colour code being its description; the clickable captions
-// are buttons to a screen reader, as they are to the keyboard.
-// A panel's output in a column is named by its prompt and then the column's heading.
+// are buttons to a screen reader, as they are to the keyboard. A panel's output in a column
+// is named by its prompt and then the column's heading.
 void MainWindow::annotateControls()
 {
     for (std::size_t i = 0; i < allControls(); ++i) {
@@ -604,7 +604,21 @@ void MainWindow::openPanel(bool open)
     for (std::size_t i = windowControls(); i < allControls(); ++i)
         if (children_[i])
             ShowWindow(children_[i], open ? SW_SHOWNA : SW_HIDE);
-    layout();
+    // Only the window's size changes, and the captions that reach past its edge: placing the
+    // others again would repaint them, and where boxes overlap by a pixel, in another order.
+    const SIZE frame = frameSize(dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int edge = pixels(description().width, dpi_);
+    for (std::size_t i = 0; i < windowControls(); ++i)
+        if (const controls::Control& c = control(i);
+            c.kind == controls::Kind::Label && pixels(c.box.left + c.box.width, dpi_) > edge)
+            placeControl(i);
+    if (open) {
+        for (std::size_t i = windowControls(); i < allControls(); ++i)
+            placeControl(i);
+        panelResistor_->layout(dpi_);
+    }
     annotations_.setExpanded(child(description().panelToggle), open);
     if (open)
         calculatePanel();
@@ -618,28 +632,32 @@ void MainWindow::buildPanel()
     const controls::Control& series = control(indexOf("Series"));
     if (const auto name = Settings::read(L"Series"))
         if (const auto remembered = calc::seriesNamed(utf8(*name))) {
-            const auto chosen = std::ranges::find(series.choices, calc::seriesTable(*remembered).name);
+            const auto chosen =
+                std::ranges::find(series.choices, calc::seriesTable(*remembered).name);
             SendMessageW(child("Series"), CB_SETCURSEL,
                          static_cast<WPARAM>(chosen - series.choices.begin()), 0);
         }
     if (const auto count = Settings::read(L"LedCount")) {
         const controls::Control& c = control(indexOf("LedCount"));
-        box("LedCount").setProgramText(
-            wide(edit::utf8Of(edit::applyEdit(u"", 0, 0, utf16(*count),
-                                              static_cast<std::size_t>(c.typedLimit), c.accepts)
-                                  .text)));
+        const std::u16string digits =
+            edit::applyEdit(u"", 0, 0, utf16(*count), static_cast<std::size_t>(c.typedLimit),
+                            c.accepts)
+                .text;
+        box("LedCount").setProgramText(std::wstring(digits.begin(), digits.end()));
     }
     panelBuilt_ = true;
     annotateControls();
     panelSettingUp_ = false;
 }
 
+// The choices are the series' names, so the chosen one names its series.
 calc::Series MainWindow::chosenSeries() const
 {
-    const auto& choices = control(indexOf("Series")).choices;
-    const auto chosen = static_cast<std::size_t>(SendMessageW(child("Series"), CB_GETCURSEL, 0, 0));
-    return calc::seriesNamed(choices[chosen < choices.size() ? chosen : control(indexOf("Series")).chosen])
-        .value_or(calc::Series::E12);
+    const controls::Control& series = control(indexOf("Series"));
+    auto chosen = static_cast<std::size_t>(SendMessageW(child("Series"), CB_GETCURSEL, 0, 0));
+    if (chosen >= series.choices.size()) // CB_ERR: nothing chosen
+        chosen = series.chosen;
+    return *calc::seriesNamed(series.choices[chosen]);
 }
 
 void MainWindow::onSeriesChosen()

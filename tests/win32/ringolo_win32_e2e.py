@@ -598,12 +598,18 @@ def panel_shown(app, open_):
 
 
 def choose_series(app, name):
-    """By keyboard, as a list box that is not dropped down takes it: Home, then Down."""
+    """By keyboard, as a list box that is not dropped down takes it: Home, then Down, each
+    key once the one before has shown (keys sent at once may reach the list after a click)."""
     app.click("LedCount")
     app.key("shift+Tab")
     check(f"focus on Series for {name}", app.focused(), "Series")
-    app.key("Home", *["Down"] * app.named["Series"]["choices"].index(name))
-    check(f"{name} chosen", app.settle(["Series"], [name]), [name])
+    choices = app.named["Series"]["choices"]
+    app.key("Home")
+    app.settle(["Series"], [choices[0]])
+    for choice in choices[1:choices.index(name) + 1]:
+        app.key("Down")
+        app.settle(["Series"], [choice])
+    check(f"{name} chosen", app.texts(["Series"]), [name])
 
 
 def prompt_red(app, name="LedCountPrompt"):
@@ -616,7 +622,26 @@ def window_pixels(app):
     return Screen().grab().region([left, top, width, height])
 
 
+def same_pixels(app, before, timeout=3.0):
+    """'the same' once the window's client area shows `before` again; else where it differs."""
+    deadline = time.monotonic() + timeout
+    while True:
+        after = window_pixels(app)
+        if after == before:
+            return "the same"
+        if time.monotonic() > deadline:
+            width = client_width(app, False)
+            differ = [i for i, (a, b) in enumerate(zip(before, after)) if a != b]
+            xs, ys = [i % width for i in differ], [i // width for i in differ]
+            return (f"{len(differ)} pixels differ, from {min(xs)},{min(ys)} to {max(xs)},{max(ys)}"
+                    if differ else "another size")
+        time.sleep(0.2)
+
+
 def panel(app):
+    # From the window's first inputs, whatever the groups before left in it.
+    calculate(app, ["20", "2,1", "12"])
+    app.settle(RESULTS, [local(t) for t in CALCULATIONS[0][3]])
     # By keyboard: Tab from the credit to the caption, Space opens, Space closes.
     app.click("Text1")
     app.key(*["Tab"] * 6)
@@ -625,7 +650,8 @@ def panel(app):
     before = window_pixels(app)
     app.key("space")
     panel_shown(app, True)
-    check("open: the window's controls stay", app.texts(RESULTS), [local(t) for t in INITIAL_RESULTS])
+    check("open: the window's controls stay", app.texts(RESULTS),
+          [local(t) for t in CALCULATIONS[0][3]])
     check("open: first series and count", app.texts(["Series", "LedCount"]), ["E12", "1"])
     check("open: the window's E12 answer", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_ROWS)),
           panel_texts("495", E12_ROWS))
@@ -650,26 +676,29 @@ def panel(app):
                   [0, 0x00010000] if c["name"] == "LedCount" else [0x0800, 0])
     check("Series is a drop-down list", [app.child("Series")["class"].lower(),
                                          int(app.child("Series")["style"], 16) & 0x3], ["combobox", 3])
+    # No focus in the window's boxes until the second grab: at 144 dpi the first two overlap
+    # by a row of pixels, which shows the box painted last.
     app.key("Tab")
     check("Tab to Series", app.focused(), "Series")
+    app.key("Down")  # E24, then closed from the caption again
+    check("Down chooses E24", app.settle(["Series"], ["E24"]), ["E24"])
+    app.key("shift+Tab")
+    app.key("Return")
+    panel_shown(app, False)
+    check("closed: the window as it was, pixel for pixel", same_pixels(app, before), "the same")
+    check("closed: the panel hidden", [app.child(n)["visible"] for n in ("Series", "MoreExact")],
+          [False, False])
+    app.click("More")
+    panel_shown(app, True)
+    check("opened by a click, as it was left", app.texts(["Series", "LedCount"]), ["E24", "1"])
+    app.click("Series")  # drops its list down; Tab closes it and goes on
+    app.key("Escape")
     app.key("Tab")
     check("Tab to LedCount", app.focused(), "LedCount")
     app.key("Tab")
     check("Tab back to the first box", app.focused(), "Text1")
     app.key("shift+Tab", "shift+Tab")
     check("Shift+Tab to Series", app.focused(), "Series")
-    app.key("Down")  # E24, then closed from the caption again
-    check("Down chooses E24", app.settle(["Series"], ["E24"]), ["E24"])
-    app.key("shift+Tab")
-    app.key("Return")
-    panel_shown(app, False)
-    time.sleep(0.3)
-    check("closed: the window as it was, pixel for pixel", window_pixels(app) == before, True)
-    check("closed: the panel hidden", [app.child(n)["visible"] for n in ("Series", "MoreExact")],
-          [False, False])
-    app.click("More")
-    panel_shown(app, True)
-    check("opened by a click, as it was left", app.texts(["Series", "LedCount"]), ["E24", "1"])
 
     for name, typed, series, leds, exact, rows, rings in PANEL_CASES:
         choose_series(app, series)
