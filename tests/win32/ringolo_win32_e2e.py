@@ -753,8 +753,13 @@ def panel(app):
     app.click("Label5")
     check("5 % again", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_ROWS)),
           panel_texts("495", E12_ROWS))
+    # Closed by a click while the count has the focus: the keyboard is not left in what hides.
+    app.type_into("LedCount", "1")
     app.click("More")
     panel_shown(app, False)
+    check("closed from the count: the focus on the caption", app.focused(), "More")
+    app.key("Tab")
+    check("and Tab goes on to the first box", app.focused(), "Text1")
 
 
 def reg(*args):
