@@ -604,8 +604,8 @@ void MainWindow::openPanel(bool open)
     for (std::size_t i = windowControls(); i < allControls(); ++i)
         if (children_[i])
             ShowWindow(children_[i], open ? SW_SHOWNA : SW_HIDE);
-    // Only the window's size changes, and the captions that reach past its edge: placing the
-    // others again would repaint them, and where boxes overlap by a pixel, in another order.
+    // Only the window's size changes, and the place of a caption that reaches past its old
+    // edge; every other control of the window stays as it is, unpainted.
     const SIZE frame = frameSize(dpi_);
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
