@@ -259,11 +259,11 @@ start_private_work() {
 # its number takes the lock first and exits if the number is taken, and another is drawn.
 # -noreset: by default the server resets whenever its last client leaves (dbus-launch's does,
 # early), and a program connecting during the reset is refused: "could not connect to display".
-# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder). SIZE (800x600 unless given) is the
-# screen's: the Linux window with its "Meer" panel open is wider than 800 pixels.
+# Sets DISPLAY and XDG_RUNTIME_DIR (the scratch folder). SIZE is the screen's (ringolo_screen,
+# or 800x600, unless given): the windows with their "Meer" panel open are wider than 800 pixels.
 start_private_display() {
     start_private_work
-    local size=${1:-800x600} attempt fd number shown pid tick
+    local size=${1:-${ringolo_screen:-800x600}} attempt fd number shown pid tick
     for attempt in $(seq 20); do
         number=$((1000 + RANDOM % 30000))
         exec {fd}<> <(:)

@@ -148,7 +148,7 @@ constexpr int promptLeft = 5685;
 constexpr int promptWidth = 1935;
 constexpr int belowLeft = 7680; // the two columns' boxes
 constexpr int aboveLeft = 9990;
-constexpr int boxWidth = 1095;
+constexpr int boxWidth = 1200; // "meer dan 5 W" whole
 constexpr int unitGap = 60;
 constexpr int unitWidth = 1035;
 constexpr int rowHeight = 375;
@@ -191,11 +191,11 @@ constexpr int currentLowTop = ratingTop + rowPitch;
 constexpr int currentHighTop = currentLowTop + rowPitch;
 constexpr int belowCodeTop = currentHighTop + rowPitch;
 constexpr int aboveCodeTop = belowCodeTop + rowPitch;
-constexpr int codeWidth = 2925;
+constexpr int codeWidth = 3045; // five rings' words, one of them "buiten bereik"
 
 // The resistor beside the "above" value's colours: the window's body and leads, and five ring
 // places; a four-ring code leaves the fourth empty, so its tolerance ring stands apart.
-constexpr int bodyLeft = belowLeft + codeWidth + 270;
+constexpr int bodyLeft = belowLeft + codeWidth + 225;
 constexpr int bodyWidth = 1215;
 constexpr int leadWidth = 150;
 constexpr TwipsRect ringPlace(int i) { return {bodyLeft + 120 + 210 * i, aboveCodeTop, 135, 375}; }

@@ -91,11 +91,25 @@ bool Annotations::setButton(HWND control, HWND example)
     return done;
 }
 
+bool Annotations::setExpanded(HWND control, bool expanded)
+{
+    if (!services_ || !control)
+        return false;
+    remember(control);
+    VARIANT state{};
+    state.vt = VT_I4;
+    state.lVal = STATE_SYSTEM_FOCUSABLE |
+                 (expanded ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED);
+    return SUCCEEDED(services_->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT),
+                                            CHILDID_SELF, PROPID_ACC_STATE, state));
+}
+
 void Annotations::clear()
 {
     if (services_) {
-        const std::array<MSAAPROPID, 4> all{PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
-                                            PROPID_ACC_ROLE, PROPID_ACC_DEFAULTACTION};
+        const std::array<MSAAPROPID, 5> all{PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
+                                            PROPID_ACC_ROLE, PROPID_ACC_DEFAULTACTION,
+                                            PROPID_ACC_STATE};
         for (HWND control : annotated_)
             services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                       all.data(), static_cast<int>(all.size()));

@@ -26,6 +26,8 @@ public:
     // Role push button, with the system's own word for pressing one: `example` is a real
     // BUTTON whose standard accessible object says it.
     bool setButton(HWND control, HWND example);
+    // A button that opens and closes part of the window: expanded or collapsed.
+    bool setExpanded(HWND control, bool expanded);
 
     // Before the annotated windows go: the annotations live in the service, not in them.
     void clear();

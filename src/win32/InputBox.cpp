@@ -19,8 +19,8 @@ bool lowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 } // namespace
 
-InputBox::InputBox(HWND edit, std::size_t typedLimit, bool readOnly)
-    : edit_(edit), typedLimit_(typedLimit), readOnly_(readOnly)
+InputBox::InputBox(HWND edit, std::size_t typedLimit, bool readOnly, edit::Accepts accepts)
+    : edit_(edit), typedLimit_(typedLimit), accepts_(accepts), readOnly_(readOnly)
 {
     SetWindowSubclass(edit_, &InputBox::subclassProc, subclassId, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -220,7 +220,8 @@ void InputBox::deleteCharacter(bool forward)
 void InputBox::userEdit(std::size_t from, std::size_t to, std::u16string_view inserted)
 {
     const std::u16string before = utf16(text());
-    const edit::Utf16Outcome outcome = edit::applyEdit(before, from, to, inserted, typedLimit_);
+    const edit::Utf16Outcome outcome =
+        edit::applyEdit(before, from, to, inserted, typedLimit_, accepts_);
     // Only what changed is replaced, so the box's undo keeps working.
     std::size_t head = 0;
     while (head < before.size() && head < outcome.text.size() && before[head] == outcome.text[head])

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/EditRule.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -15,7 +17,8 @@ namespace ringolo::win32 {
 // A read-only box (a result) takes no text from another program at all.
 class InputBox {
 public:
-    InputBox(HWND edit, std::size_t typedLimit, bool readOnly);
+    InputBox(HWND edit, std::size_t typedLimit, bool readOnly,
+             edit::Accepts accepts = edit::Accepts::AnyText);
     ~InputBox();
     InputBox(const InputBox&) = delete;
     InputBox& operator=(const InputBox&) = delete;
@@ -53,6 +56,7 @@ private:
 
     HWND edit_;
     std::size_t typedLimit_;
+    edit::Accepts accepts_;
     bool readOnly_;
     bool programWrite_ = false;
     wchar_t pendingHighSurrogate_ = 0; // a typed character's first half, until its second

@@ -10,6 +10,7 @@
 #include "win32/Dpi.h"
 #include "win32/LinePixels.h"
 #include "win32/Resources.h"
+#include "win32/Settings.h"
 #include "win32/TextFit.h"
 #include "win32/WideText.h"
 
@@ -27,7 +28,22 @@ constexpr COLORREF refusedText = RGB(0xFF, 0x00, 0x00);
 
 const controls::Window& description() { return controls::mainWindow(); }
 
-const controls::Control& control(std::size_t index) { return description().controls[index]; }
+// The window's controls, then the panel's: control IDs follow this order.
+std::size_t windowControls() { return description().controls.size(); }
+std::size_t allControls() { return windowControls() + description().panel.size(); }
+
+const controls::Control& control(std::size_t index)
+{
+    return index < windowControls() ? description().controls[index]
+                                    : description().panel[index - windowControls()];
+}
+
+std::array<double, 3> initialInputs()
+{
+    // The window starts with these inputs' results shown, as if "Bereken" had accepted them.
+    const auto value = [](std::string_view name) { return *controls::findControl(name)->number; };
+    return {value("Text1"), value("Text2"), value("Text3")};
+}
 
 // The user's decimal separator, as the rules take it (UTF-8).
 std::string userDecimalSeparator()
@@ -42,8 +58,7 @@ std::string userDecimalSeparator()
 
 MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance), decimalSeparator_(userDecimalSeparator()),
-      children_(description().controls.size(), nullptr),
-      red_(description().controls.size(), false)
+      children_(allControls(), nullptr), red_(allControls(), false), accepted_(initialInputs())
 {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&common);
@@ -120,9 +135,10 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::size_t MainWindow::indexOf(std::string_view name)
 {
-    const auto& all = description().controls;
-    return static_cast<std::size_t>(
-        std::ranges::find(all, name, &controls::Control::name) - all.begin());
+    std::size_t i = 0;
+    while (i < allControls() && control(i).name != name)
+        ++i;
+    return i;
 }
 
 HWND MainWindow::child(std::string_view name) const { return children_[indexOf(name)]; }
@@ -137,7 +153,12 @@ void MainWindow::onCreate()
 {
     dpi_ = GetDpiForWindow(window_);
     fonts_.setDpi(dpi_);
-    createControls();
+    createControls(0, windowControls());
+    // A refused row is red: its prompt, its unit and its box.
+    for (std::size_t i = 0; i < windowControls(); ++i)
+        if (const controls::Control& c = control(i);
+            c.kind == controls::Kind::TextBox && !c.readOnly)
+            inputRows_.push_back({indexOf(c.labelledBy), indexOf(c.describedBy), i});
     layout();
     annotateControls();
     describePicture();
@@ -147,13 +168,13 @@ void MainWindow::onCreate()
             focus_ = children_[indexOf(c.name)];
 }
 
-void MainWindow::createControls()
+void MainWindow::createControls(std::size_t first, std::size_t last)
 {
-    const auto& all = description().controls;
     // Each new child goes to the bottom of the Z order: made in Tab order, they need no
-    // reordering afterwards (one SetWindowPos each, which Wine makes slow at start).
-    for (std::size_t i : tabOrder()) {
-        const controls::Control& c = all[i];
+    // reordering afterwards (one SetWindowPos each, which Wine makes slow at start). The
+    // panel's come after the window's, so its Tab stops follow the window's last.
+    for (std::size_t i : tabOrder(first, last)) {
+        const controls::Control& c = control(i);
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i)));
         const DWORD tabStop = c.tabIndex > 0 ? WS_TABSTOP : 0;
         HWND w = nullptr;
@@ -176,10 +197,20 @@ void MainWindow::createControls()
             w = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 0, 0, 0, 0, window_, id,
                                 instance_, nullptr);
             boxes_.push_back(std::make_unique<InputBox>(
-                w, static_cast<std::size_t>(c.typedLimit), c.readOnly));
-            boxes_.back()->setProgramText(number(c.number.value_or(0)));
+                w, static_cast<std::size_t>(c.typedLimit), c.readOnly, c.accepts));
+            if (c.number)
+                boxes_.back()->setProgramText(number(*c.number));
             break;
         }
+        case controls::Kind::Choice:
+            w = CreateWindowExW(0, WC_COMBOBOXW, L"",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | tabStop,
+                                0, 0, 0, 0, window_, id, instance_, nullptr);
+            for (std::string_view choice : c.choices)
+                SendMessageW(w, CB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(wide(choice).c_str()));
+            SendMessageW(w, CB_SETCURSEL, c.chosen, 0);
+            break;
         case controls::Kind::Button:
             // A plain push button, never the default: Enter does not calculate.
             w = CreateWindowExW(0, L"BUTTON", wide(c.caption).c_str(),
@@ -187,47 +218,48 @@ void MainWindow::createControls()
                                 window_, id, instance_, nullptr);
             button_ = std::make_unique<PushButton>(w);
             break;
-        case controls::Kind::Shape:
+        case controls::Kind::Shape: {
             // The first shape stands for the whole picture; the others are painted in it.
-            if (!resistor_) {
-                resistor_ = std::make_unique<ResistorPicture>(window_, instance_, controlId(i));
-                w = resistor_->handle();
+            const bool inPanel = i >= windowControls();
+            auto& picture = inPanel ? panelResistor_ : resistor_;
+            if (!picture) {
+                picture = std::make_unique<ResistorPicture>(
+                    window_, instance_, controlId(i),
+                    inPanel ? description().panel : description().controls);
+                w = picture->handle();
             }
             break;
+        }
         case controls::Kind::Line: break; // painted by the window itself
         }
         children_[i] = w;
     }
-    // A refused row is red: its prompt, its unit and its box.
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].kind == controls::Kind::TextBox && !all[i].readOnly)
-            inputRows_.push_back({indexOf(all[i].labelledBy), indexOf(all[i].describedBy), i});
 }
 
 // Windows' Tab order is the order of the child windows, and a screen reader names a box after
 // the caption just before it: the prompt goes right before its box, and the Tab stops come in
 // the description's Tab order after everything else. Every index once, at its last place.
-std::vector<std::size_t> MainWindow::tabOrder()
+std::vector<std::size_t> MainWindow::tabOrder(std::size_t first, std::size_t last)
 {
-    const auto& all = description().controls;
     std::vector<std::size_t> order;
     auto add = [&](std::size_t i) {
-        if (const controls::Control& c = all[i]; !c.labelledBy.empty())
+        if (const controls::Control& c = control(i); !c.labelledBy.empty())
             order.push_back(indexOf(c.labelledBy));
         order.push_back(i);
     };
     auto isPrompt = [&](std::size_t i) {
-        return std::ranges::any_of(all, [&](const controls::Control& c) {
-            return c.labelledBy == all[i].name;
-        });
+        for (std::size_t j = first; j < last; ++j)
+            if (control(j).labelledBy == control(i).name)
+                return true;
+        return false;
     };
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].tabIndex == 0 && !isPrompt(i))
+    for (std::size_t i = first; i < last; ++i)
+        if (control(i).tabIndex == 0 && !isPrompt(i))
             add(i);
     std::vector<std::pair<int, std::size_t>> stops;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].tabIndex > 0)
-            stops.emplace_back(all[i].tabIndex, i);
+    for (std::size_t i = first; i < last; ++i)
+        if (control(i).tabIndex > 0)
+            stops.emplace_back(control(i).tabIndex, i);
     std::ranges::sort(stops);
     for (const auto& [tabIndex, i] : stops)
         add(i);
@@ -239,23 +271,28 @@ std::vector<std::size_t> MainWindow::tabOrder()
     return once;
 }
 
-SIZE MainWindow::onGetDpiScaledSize(UINT dpi) const
+SIZE MainWindow::onGetDpiScaledSize(UINT dpi) const { return frameSize(dpi); }
+
+// The window's own size at that DPI, edges rounded as the layout rounds them, rather than the
+// system's linear scaling of the current size; the panel's strip added when it is open.
+SIZE MainWindow::frameSize(UINT dpi) const
 {
-    // The window's own size at that DPI, edges rounded as the layout rounds them, rather than
-    // the system's linear scaling of the current size.
-    RECT frame{0, 0, pixels(description().width, dpi), pixels(description().height, dpi)};
+    const int width = description().width + (panelOpen_ ? description().panelWidth : 0);
+    RECT frame{0, 0, pixels(width, dpi), pixels(description().height, dpi)};
     AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void MainWindow::layout()
 {
-    const SIZE frame = onGetDpiScaledSize(dpi_);
+    const SIZE frame = frameSize(dpi_);
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (std::size_t i = 0; i < children_.size(); ++i)
         placeControl(i);
     resistor_->layout(dpi_);
+    if (panelResistor_)
+        panelResistor_->layout(dpi_);
     fonts_.dropRetired(); // every control has its font for this DPI now
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -282,8 +319,10 @@ void MainWindow::placeControl(std::size_t index)
         // Boxes and the button stand in front of every caption, but a child window's place in
         // the Z order is its place on the Tab path, which puts a prompt above its box: a caption
         // ends where one of them begins, so it never covers a box's edge.
-        for (const controls::Control& front : description().controls) {
-            if (front.kind != controls::Kind::TextBox && front.kind != controls::Kind::Button)
+        for (std::size_t i = 0; i < allControls(); ++i) {
+            const controls::Control& front = control(i);
+            if (front.kind != controls::Kind::TextBox && front.kind != controls::Kind::Button &&
+                front.kind != controls::Kind::Choice)
                 continue;
             const RECT f = pixels(front.box, dpi_);
             if (f.left > r.left && f.left < r.right && f.top < r.bottom && f.bottom > r.top)
@@ -294,6 +333,24 @@ void MainWindow::placeControl(std::size_t index)
         // The focus mark goes around the caption, outside its text (ClickableLabel).
         const SIZE frame = ClickableLabel::frame();
         InflateRect(&r, frame.cx, frame.cy);
+    }
+    if (panelOpen_ && c.kind == controls::Kind::Label && index < windowControls())
+        // The credit caption reaches past the window's edge, where the panel's line now runs.
+        r.right = std::min<LONG>(r.right, pixels(description().width, dpi_));
+    if (c.kind == controls::Kind::Choice) {
+        // A drop-down list's window is its field and its list; the field's height follows its
+        // item height, set so that the field fills the description's box.
+        const int field = r.bottom - r.top;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            RECT shown;
+            GetWindowRect(w, &shown);
+            const auto item = static_cast<int>(SendMessageW(w, CB_GETITEMHEIGHT, -1, 0));
+            if (shown.bottom - shown.top == field || item <= 0)
+                break;
+            SendMessageW(w, CB_SETITEMHEIGHT, -1, item + field - (shown.bottom - shown.top));
+        }
+        const auto item = static_cast<int>(SendMessageW(w, CB_GETITEMHEIGHT, 0, 0));
+        r.bottom += (item > 0 ? item : field) * static_cast<int>(c.choices.size()) + 2;
     }
     SetWindowPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -316,8 +373,8 @@ void MainWindow::onPaint()
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
     // The lines; where they cross the picture, it paints them itself.
-    for (const controls::Control& c : description().controls)
-        if (c.kind == controls::Kind::Line)
+    for (std::size_t i = 0; i < (panelOpen_ ? allControls() : windowControls()); ++i)
+        if (const controls::Control& c = control(i); c.kind == controls::Kind::Line)
             paintLine(dc, pixels(c.from, dpi_), pixels(c.to, dpi_), hairline(dpi_),
                       GetSysColor(COLOR_WINDOWTEXT), {0, 0});
     EndPaint(window_, &ps);
@@ -326,11 +383,11 @@ void MainWindow::onPaint()
 LRESULT MainWindow::onControlColour(HDC dc, HWND control, bool editable)
 {
     const int id = GetDlgCtrlID(control) - firstControlId;
-    const bool refused = id >= 0 && static_cast<std::size_t>(id) < red_.size() &&
-                         red_[static_cast<std::size_t>(id)];
-    const bool box = editable || (id >= 0 && static_cast<std::size_t>(id) < red_.size() &&
-                                  description().controls[static_cast<std::size_t>(id)].kind ==
-                                      controls::Kind::TextBox);
+    const bool known = id >= 0 && static_cast<std::size_t>(id) < red_.size();
+    const bool refused = known && red_[static_cast<std::size_t>(id)];
+    const controls::Kind kind =
+        known ? ringolo::win32::control(static_cast<std::size_t>(id)).kind : controls::Kind::Label;
+    const bool box = editable || kind == controls::Kind::TextBox || kind == controls::Kind::Choice;
     // Boxes on the window colour, read-only or not; captions on the dialog face.
     const int background = box ? COLOR_WINDOW : COLOR_BTNFACE;
     SetTextColor(dc, refused ? refusedText : GetSysColor(COLOR_WINDOWTEXT));
@@ -377,6 +434,12 @@ void MainWindow::onCommand(int id, int code)
         onToleranceLabelClicked();
     else if (id == controlId(indexOf("Label19")) && code == STN_CLICKED)
         onCreditLabelClicked();
+    else if (id == controlId(indexOf(description().panelToggle)) && code == STN_CLICKED)
+        onMoreClicked();
+    else if (id == controlId(indexOf("Series")) && code == CBN_SELCHANGE)
+        onSeriesChosen();
+    else if (id == controlId(indexOf("LedCount")) && code == EN_CHANGE)
+        onLedCountEdited();
 }
 
 // A message box disables the window; a click sent from outside reaches its controls even
@@ -421,9 +484,14 @@ void MainWindow::onCalculateClicked()
     }
 
     if (!outcome.result) {
+        accepted_.reset();
+        calculatePanel();
         showMessage(outcome.message);
         return;
     }
+    accepted_ = {outcome.input.current(), outcome.input.ledVoltage(),
+                 outcome.input.supplyVoltage()};
+    calculatePanel();
 
     const calc::ResistorResult& r = *outcome.result;
     resistor_->setVisible("Shape8", false);
@@ -453,6 +521,7 @@ void MainWindow::onToleranceLabelClicked()
     resistor_->setFill("Shape9", next.stripe);
     setCaption("Label5", next.caption);
     describePicture();
+    calculatePanel();
 }
 
 void MainWindow::onCreditLabelClicked()
@@ -483,23 +552,200 @@ std::wstring MainWindow::windowText(std::string_view name) const
 
 // A box is named by its prompt, as before, and described by its unit; the drawn resistor is
 // named by the description, its colour code being its description; the clickable captions
-// are buttons to a screen reader, as they are to the keyboard.
+// are buttons to a screen reader, as they are to the keyboard. A panel's output in a column
+// is named by its prompt and then the column's heading.
 void MainWindow::annotateControls()
 {
-    for (const controls::Control& c : description().controls)
-        if (c.kind == controls::Kind::TextBox && !c.labelledBy.empty())
-            annotations_.setName(child(c.name), windowText(c.labelledBy));
+    for (std::size_t i = 0; i < allControls(); ++i) {
+        const controls::Control& c = control(i);
+        if (!children_[i] || c.labelledBy.empty())
+            continue;
+        if (c.kind != controls::Kind::TextBox && c.kind != controls::Kind::Choice)
+            continue;
+        std::wstring name = windowText(c.labelledBy);
+        if (!c.alsoLabelledBy.empty())
+            name += L" " + windowText(c.alsoLabelledBy);
+        annotations_.setName(children_[i], name);
+    }
     describeBoxes();
     annotations_.setName(resistor_->handle(), wide(control(indexOf("Shape1")).accessibleName));
     for (const auto& label : clickableLabels_)
         annotations_.setButton(label->handle(), button_->handle());
+    annotations_.setExpanded(child(description().panelToggle), panelOpen_);
 }
 
 void MainWindow::describeBoxes()
 {
-    for (const controls::Control& c : description().controls)
-        if (c.kind == controls::Kind::TextBox && !c.describedBy.empty())
-            annotations_.setDescription(child(c.name), windowText(c.describedBy));
+    for (std::size_t i = 0; i < allControls(); ++i)
+        if (const controls::Control& c = control(i);
+            children_[i] && c.kind == controls::Kind::TextBox && !c.describedBy.empty())
+            annotations_.setDescription(children_[i], windowText(c.describedBy));
+}
+
+void MainWindow::onMoreClicked()
+{
+    if (blockedByMessage())
+        return;
+    openPanel(!panelOpen_);
+}
+
+void MainWindow::openPanel(bool open)
+{
+    if (open && !panelBuilt_)
+        buildPanel();
+    panelOpen_ = open;
+    if (!open) {
+        // The focus leaves what is hidden for the caption that hid it.
+        if (HWND focus = GetFocus(); focus && focus != child(description().panelToggle))
+            for (std::size_t i = windowControls(); i < allControls(); ++i)
+                if (children_[i] && (focus == children_[i] || IsChild(children_[i], focus)))
+                    SetFocus(child(description().panelToggle));
+    }
+    for (std::size_t i = windowControls(); i < allControls(); ++i)
+        if (children_[i])
+            ShowWindow(children_[i], open ? SW_SHOWNA : SW_HIDE);
+    // Only the window's size changes, and the place of a caption that reaches past its old
+    // edge; every other control of the window stays as it is, unpainted.
+    const SIZE frame = frameSize(dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int edge = pixels(description().width, dpi_);
+    for (std::size_t i = 0; i < windowControls(); ++i)
+        if (const controls::Control& c = control(i);
+            c.kind == controls::Kind::Label && pixels(c.box.left + c.box.width, dpi_) > edge)
+            placeControl(i);
+    if (open) {
+        for (std::size_t i = windowControls(); i < allControls(); ++i)
+            placeControl(i);
+        panelResistor_->layout(dpi_);
+    }
+    annotations_.setExpanded(child(description().panelToggle), open);
+    if (open)
+        calculatePanel();
+}
+
+void MainWindow::buildPanel()
+{
+    panelSettingUp_ = true;
+    createControls(windowControls(), allControls());
+    // What was remembered, taken as the user's input would be.
+    const controls::Control& series = control(indexOf("Series"));
+    if (const auto name = Settings::read(L"Series"))
+        if (const auto remembered = calc::seriesNamed(utf8(*name))) {
+            const auto chosen =
+                std::ranges::find(series.choices, calc::seriesTable(*remembered).name);
+            SendMessageW(child("Series"), CB_SETCURSEL,
+                         static_cast<WPARAM>(chosen - series.choices.begin()), 0);
+        }
+    if (const auto count = Settings::read(L"LedCount")) {
+        const controls::Control& c = control(indexOf("LedCount"));
+        const std::u16string digits =
+            edit::applyEdit(u"", 0, 0, utf16(*count), static_cast<std::size_t>(c.typedLimit),
+                            c.accepts)
+                .text;
+        box("LedCount").setProgramText(std::wstring(digits.begin(), digits.end()));
+    }
+    panelBuilt_ = true;
+    annotateControls();
+    panelSettingUp_ = false;
+}
+
+// The choices are the series' names, so the chosen one names its series.
+calc::Series MainWindow::chosenSeries() const
+{
+    const controls::Control& series = control(indexOf("Series"));
+    auto chosen = static_cast<std::size_t>(SendMessageW(child("Series"), CB_GETCURSEL, 0, 0));
+    if (chosen >= series.choices.size()) // CB_ERR: nothing chosen
+        chosen = series.chosen;
+    return *calc::seriesNamed(series.choices[chosen]);
+}
+
+void MainWindow::onSeriesChosen()
+{
+    if (panelSettingUp_)
+        return;
+    Settings::write(L"Series", wide(calc::seriesTable(chosenSeries()).name));
+    calculatePanel();
+}
+
+void MainWindow::onLedCountEdited()
+{
+    if (panelSettingUp_)
+        return;
+    Settings::write(L"LedCount", box("LedCount").text());
+    calculatePanel();
+}
+
+void MainWindow::calculatePanel()
+{
+    if (!panelBuilt_)
+        return;
+    const std::optional<int> count = calc::ledCountFrom(utf8(box("LedCount").text()));
+    calc::MoreAnswer answer;
+    if (accepted_) {
+        const calc::CaptionTolerance tolerance =
+            resistor_->fill("Shape5") == colour::tenPercentTolerance().ring
+                ? calc::CaptionTolerance::TenPercent
+                : calc::CaptionTolerance::FivePercent;
+        const auto [current, ledVoltage, supply] = *accepted_;
+        // A refused count goes in as 0, which the rules refuse as they refuse any other.
+        answer = calc::calculateMore(current, ledVoltage, supply, chosenSeries(), count.value_or(0),
+                                     tolerance, decimalSeparator_);
+    } else {
+        answer.ledCountRefused = !count;
+    }
+    showMoreAnswer(answer);
+}
+
+void MainWindow::showMoreAnswer(const calc::MoreAnswer& answer)
+{
+    const std::size_t prompt = indexOf("LedCountPrompt");
+    red_[prompt] = answer.ledCountRefused;
+    InvalidateRect(children_[prompt], nullptr, TRUE);
+    SetWindowTextW(child("MoreMessage"), wide(answer.message).c_str());
+
+    // No result: every output empty, the picture without rings.
+    static const calc::MoreResult none{};
+    const calc::MoreResult& r = answer.result ? *answer.result : none;
+    box("MoreExact").setProgramText(wide(r.exact));
+    setCaption("MoreExactUnit", r.exactUnit);
+    for (const auto& [column, row] : {std::pair{"Below", &r.below}, std::pair{"Above", &r.above}}) {
+        const std::string name(column);
+        setCaption(name + "Unit", row->unit);
+        const std::pair<const char*, const std::string*> boxes[] = {
+            {"Value", &row->value},           {"Current", &row->current},
+            {"Power", &row->power},           {"Rating", &row->rating},
+            {"CurrentLow", &row->currentLow}, {"CurrentHigh", &row->currentHigh},
+            {"Code", &row->codeWords}};
+        for (const auto& [part, text] : boxes)
+            box(name + part).setProgramText(wide(*text));
+    }
+
+    // A four-ring code leaves the fourth place empty, so its tolerance ring stands apart.
+    const auto rings = r.above.code.shown();
+    static constexpr std::array fourRings{1, 2, 3, 5};
+    static constexpr std::array fiveRings{1, 2, 3, 4, 5};
+    for (int place = 1; place <= 5; ++place) {
+        panelResistor_->setVisible("AboveRing" + std::to_string(place), false);
+        panelResistor_->setVisible("AboveStripe" + std::to_string(place), false);
+    }
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        const std::string place = std::to_string(rings.size() == 5 ? fiveRings[k] : fourRings[k]);
+        panelResistor_->setFill("AboveRing" + place, rings[k].fill);
+        panelResistor_->setVisible("AboveRing" + place, true);
+        if (rings[k].stripe) {
+            panelResistor_->setFill("AboveStripe" + place, *rings[k].stripe);
+            panelResistor_->setVisible("AboveStripe" + place, true);
+        }
+    }
+    describePanelPicture(wide(r.above.codeWords));
+}
+
+// The colour words are the picture's name and its tooltip, as the window's resistor has them.
+void MainWindow::describePanelPicture(const std::wstring& words)
+{
+    panelResistor_->setDescription(words);
+    annotations_.setName(panelResistor_->handle(), words);
 }
 
 } // namespace ringolo::win32

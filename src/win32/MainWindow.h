@@ -5,9 +5,12 @@
 // Built from the window's description (src/controls) as the Qt window and the page are: every
 // label, box and button a real child window whose window text is its caption or value, the
 // shapes and lines painted with GDI. It does nothing but apply what the rules return
-// (calc::calculateClick, the colour code, the edit rule); behaviour starts only in the three
-// click handlers, and the controls' texts and colours are the only state between clicks. The
-// rules get the user's decimal separator, so they never look the locale up themselves.
+// (calc::calculateClick, calc::calculateMore, the colour code, the edit rule); behaviour starts
+// only in the click and edit handlers, and the controls' texts and colours, the inputs of the
+// last accepted click and whether the panel is open are the only state between them. The rules
+// get the user's decimal separator, so they never look the locale up themselves.
+//
+// The "Meer" panel's child windows are made when it first opens, never at start.
 
 #include "win32/Annotations.h"
 #include "win32/ClickableLabel.h"
@@ -16,11 +19,14 @@
 #include "win32/PushButton.h"
 #include "win32/ResistorPicture.h"
 
+#include "calc/MorePanel.h"
+
 #include <windows.h>
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +63,14 @@ private:
     void onCalculateClicked();
     void onToleranceLabelClicked();
     void onCreditLabelClicked();
+    void onMoreClicked();
+    void onSeriesChosen();
+    void onLedCountEdited();
 
-    void createControls();
-    static std::vector<std::size_t> tabOrder();
+    // The child windows of the description's controls [first, last).
+    void createControls(std::size_t first, std::size_t last);
+    static std::vector<std::size_t> tabOrder(std::size_t first, std::size_t last);
+    SIZE frameSize(UINT dpi) const;
     void layout();
     void placeControl(std::size_t index);
     void showMessage(std::string_view text);
@@ -70,6 +81,13 @@ private:
     std::wstring windowText(std::string_view name) const;
     std::wstring number(double value) const;
     bool blockedByMessage() const;
+
+    void buildPanel();
+    void openPanel(bool open);
+    void calculatePanel();
+    void showMoreAnswer(const calc::MoreAnswer& answer);
+    void describePanelPicture(const std::wstring& words);
+    calc::Series chosenSeries() const;
 
     static std::size_t indexOf(std::string_view name);
     HWND child(std::string_view name) const;
@@ -93,6 +111,13 @@ private:
     std::unique_ptr<ResistorPicture> resistor_;
     std::vector<InputRow> inputRows_;
     HWND focus_ = nullptr; // where the focus returns when the window is activated again
+
+    // Current, LED voltage and supply of the last "Bereken" accepted; none after a refused one.
+    std::optional<std::array<double, 3>> accepted_;
+    bool panelOpen_ = false;
+    bool panelBuilt_ = false;
+    bool panelSettingUp_ = false; // the panel's own writes are no user's change to remember
+    std::unique_ptr<ResistorPicture> panelResistor_;
 };
 
 } // namespace ringolo::win32

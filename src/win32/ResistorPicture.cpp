@@ -26,9 +26,11 @@ void fillRect(HDC dc, const RECT& r, COLORREF colour)
 
 } // namespace
 
-ResistorPicture::ResistorPicture(HWND parent, HINSTANCE instance, int controlId)
+ResistorPicture::ResistorPicture(HWND parent, HINSTANCE instance, int controlId,
+                                 std::span<const controls::Control> drawn)
+    : drawn_(drawn)
 {
-    for (const controls::Control& c : controls::mainWindow().controls)
+    for (const controls::Control& c : drawn_)
         if (c.kind == controls::Kind::Shape)
             shapes_.push_back({&c, c.fill, c.visible});
 
@@ -145,7 +147,7 @@ void ResistorPicture::onPaint()
     const int border = hairline(dpi_);
     const POINT offset{-bounds_.left, -bounds_.top};
     // Back to front, as the description stacks them: the lines' ends lie on the rings.
-    for (const controls::Control& c : controls::mainWindow().controls) {
+    for (const controls::Control& c : drawn_) {
         if (c.kind == controls::Kind::Line) {
             paintLine(dc, pixels(c.from, dpi_), pixels(c.to, dpi_), border,
                       GetSysColor(COLOR_WINDOWTEXT), offset);

@@ -6,18 +6,21 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ringolo::win32 {
 
-// The drawn resistor: one child window over all of the description's shapes, painting them
-// with GDI back to front. Its window text, and its tooltip, is the colour code in words.
+// A drawn resistor: one child window over the shapes of a list of the description's controls,
+// painting them with GDI back to front, and the list's lines where they cross it. Its window
+// text, and its tooltip, is the colour code in words.
 class ResistorPicture {
 public:
-    // Takes the control ID of the first shape (the body).
-    ResistorPicture(HWND parent, HINSTANCE instance, int controlId);
+    // Takes the control ID of the list's first shape.
+    ResistorPicture(HWND parent, HINSTANCE instance, int controlId,
+                    std::span<const controls::Control> drawn);
     ResistorPicture(const ResistorPicture&) = delete;
     ResistorPicture& operator=(const ResistorPicture&) = delete;
 
@@ -43,6 +46,7 @@ private:
     Shape& shape(std::string_view name);
     const Shape& shape(std::string_view name) const;
 
+    std::span<const controls::Control> drawn_;
     std::vector<Shape> shapes_;
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;

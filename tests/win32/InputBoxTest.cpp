@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -675,6 +676,48 @@ TEST_F(InputBoxTest, AResultBoxRefusesAnotherProgramsTextAndTakesItsOwn)
 }
 
 // Generated edits of every kind, each against the rule.
+// A count's box: whatever way text comes in, only its ASCII digits, two at most.
+TEST_F(InputBoxTest, ACountsBoxTakesOnlyDigitsHoweverTheyCome)
+{
+    HWND window = window_;
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 80,
+                                100, 24, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    auto box = std::make_unique<InputBox>(edit, 2, false, edit::Accepts::Digits);
+    const auto typed = [&](const Text& text) {
+        for (char16_t unit : text)
+            SendMessageW(edit, WM_CHAR, unit, 0);
+    };
+    const auto pasted = [&](const Text& text) {
+        std::vector<wchar_t> units(text.begin(), text.end());
+        units.push_back(L'\0');
+        setClipboard(window, units);
+        SendMessageW(edit, WM_PASTE, 0, 0);
+    };
+    const auto set = [&](const Text& text) { SetWindowTextW(edit, wideOf(text).c_str()); };
+    struct Case {
+        const char* how;
+        std::function<void(const Text&)> put;
+        Text text, shown;
+    };
+    const Case cases[] = {
+        {"typed", typed, u"x7", u"7"},
+        {"typed", typed, u"123", u"12"},
+        {"typed", typed, u"-1", u"1"},
+        {"typed", typed, u"\uFF13", u""}, // a full-width three is no ASCII digit
+        {"pasted", pasted, u" 4 5\r\n", u"45"},
+        {"pasted", pasted, u"abc", u""},
+        {"WM_SETTEXT", set, u"9y9z9", u"99"},
+        {"WM_SETTEXT", set, u"+3", u"3"},
+    };
+    for (const Case& c : cases) {
+        box->setProgramText(L"");
+        c.put(c.text);
+        EXPECT_EQ(utf16Of(box->text()), c.shown) << c.how << " " << shown(c.text);
+    }
+    box.reset();
+    DestroyWindow(edit);
+}
+
 TEST_F(InputBoxTest, GeneratedEditsFollowTheRule)
 {
     const Text pieces[] = {u"1", u"2", u",", u"e", u"\u0301", u"\u200D", u"\U0001F600",

@@ -1,5 +1,8 @@
+#include "calc/ESeries.h"
+#include "calc/MorePanel.h"
 #include "calc/NumberText.h"
 #include "controls/WindowDescription.h"
+#include "edit/Utf16Edit.h"
 #include "win32/ControlId.h"
 #include "win32/MainWindow.h"
 
@@ -7,22 +10,34 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // What a person sees of every caption and box of the real window, in this process, at 96, 120
-// and 144 dpi (WM_DPICHANGED, as a move to another monitor sends it), in the face GDI chose:
-// the captions' glyphs as drawn, unclipped, must lie inside their controls, and each box must
-// show the widest number it takes without scrolling.
+// and 144 dpi (WM_DPICHANGED, as a move to another monitor sends it), in the face GDI chose,
+// with the "Meer" panel closed and open: the captions' glyphs as drawn, unclipped, must lie
+// inside their controls, and each box must show the widest text it takes without scrolling.
 namespace ringolo::win32 {
 namespace {
 
+// A child's control in the description: the window's, then the panel's, by control ID.
+const controls::Control* controlOf(HWND child)
+{
+    const auto& window = controls::mainWindow();
+    auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - firstControlId);
+    if (index < window.controls.size())
+        return &window.controls[index];
+    index -= window.controls.size();
+    return index < window.panel.size() ? &window.panel[index] : nullptr;
+}
+
 std::string nameOf(HWND control)
 {
-    const auto& all = controls::mainWindow().controls;
-    const auto index = static_cast<std::size_t>(GetDlgCtrlID(control) - firstControlId);
-    return index < all.size() ? std::string(all[index].name) : "?";
+    const controls::Control* c = controlOf(control);
+    return c ? std::string(c->name) : "?";
 }
 
 std::wstring classOf(HWND window)
@@ -150,20 +165,31 @@ std::vector<std::uint32_t> shown(HWND window, const RECT& r)
     return pixels;
 }
 
-class WholeText : public testing::TestWithParam<UINT> {
+// The DPI, and whether the panel is open.
+class WholeText : public testing::TestWithParam<std::tuple<UINT, bool>> {
 protected:
     void SetUp() override
     {
         window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr));
         SetWindowPos(window_->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
         window_->show(SW_SHOWNORMAL);
-        if (const UINT dpi = GetParam(); dpi != GetDpiForWindow(window_->handle())) {
+        if (const UINT dpi = std::get<0>(GetParam()); dpi != GetDpiForWindow(window_->handle())) {
             RECT suggested{0, 0, 640, 600};
             SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                          reinterpret_cast<LPARAM>(&suggested));
         }
+        if (std::get<1>(GetParam()))
+            SendMessageW(named("More"), WM_KEYDOWN, VK_SPACE, 0);
         UpdateWindow(window_->handle());
         pump();
+    }
+
+    HWND named(std::string_view name) const
+    {
+        for (HWND w : children(window_->handle()))
+            if (nameOf(w) == name)
+                return w;
+        return nullptr;
     }
 
     std::vector<HWND> controlsOf(const wchar_t* className) const
@@ -220,6 +246,17 @@ TEST_P(WholeText, CaptionsHoldTheirGlyphs)
         }
 }
 
+TEST_P(WholeText, PanelMessageHoldsItsGlyphs)
+{
+    if (!std::get<1>(GetParam()))
+        GTEST_SKIP() << "the panel is closed";
+    // 99 LEDs want more than any supply the window starts with: the message, on two lines.
+    SetWindowTextW(named("LedCount"), L"99");
+    pump();
+    ASSERT_FALSE(textOf(named("MoreMessage")).empty());
+    expectGlyphsInside(named("MoreMessage"));
+}
+
 TEST_P(WholeText, CaptionsCoverNoBoxOrButton)
 {
     // A caption is behind the boxes and the button in the description, but a child window's
@@ -228,6 +265,8 @@ TEST_P(WholeText, CaptionsCoverNoBoxOrButton)
     std::vector<HWND> front = controlsOf(L"Edit");
     for (HWND button : controlsOf(L"Button"))
         front.push_back(button);
+    for (HWND list : controlsOf(L"ComboBox"))
+        front.push_back(list);
     for (HWND caption : controlsOf(L"Static")) {
         RECT c;
         GetWindowRect(caption, &c);
@@ -244,12 +283,11 @@ TEST_P(WholeText, CaptionsCoverNoBoxOrButton)
 
 TEST_P(WholeText, FocusMarkGoesAroundTheCaption)
 {
-    const auto& all = controls::mainWindow().controls;
     for (HWND caption : controlsOf(L"Static")) {
         if (!(GetWindowLongPtrW(caption, GWL_STYLE) & WS_TABSTOP))
             continue;
         SCOPED_TRACE(nameOf(caption));
-        ASSERT_TRUE(all[static_cast<std::size_t>(GetDlgCtrlID(caption) - firstControlId)].clickable);
+        ASSERT_TRUE(controlOf(caption)->clickable);
         RECT whole, client;
         GetWindowRect(caption, &whole);
         OffsetRect(&whole, -whole.left, -whole.top);
@@ -287,13 +325,47 @@ TEST_P(WholeText, FocusMarkGoesAroundTheCaption)
     }
 }
 
+// The panel's rating and colour word boxes with every text the rules give them over inputs from
+// the smallest to the largest, each series, count and tolerance.
+std::map<std::string, std::vector<std::wstring>> panelTexts()
+{
+    std::map<std::string, std::vector<std::wstring>> texts;
+    const auto add = [&](const std::string& name, std::string_view text) {
+        const std::u16string units = edit::utf16Of(text);
+        texts[name].emplace_back(units.begin(), units.end());
+    };
+    for (const double current : {0.001, 0.1, 20.0, 333.333, 999.999, 9999999.0})
+        for (const double led : {0.0, 1.234, 2.1, 3.3})
+            for (const double supply : {1.235, 12.0, 99.999, 9999999.0})
+                for (const calc::Series series : calc::everySeries)
+                    for (const int leds : {1, 3, 7, 99})
+                        for (const auto tolerance : {calc::CaptionTolerance::FivePercent,
+                                                     calc::CaptionTolerance::TenPercent}) {
+                            const calc::MoreAnswer answer = calc::calculateMore(
+                                current, led, supply, series, leds, tolerance, ",");
+                            if (!answer.result)
+                                continue;
+                            for (const auto& [column, row] :
+                                 {std::pair{"Below", &answer.result->below},
+                                  std::pair{"Above", &answer.result->above}}) {
+                                add(std::string(column) + "Rating", row->rating);
+                                add(std::string(column) + "Code", row->codeWords);
+                            }
+                        }
+    return texts;
+}
+
 TEST_P(WholeText, BoxesShowTheWidestNumberWhole)
 {
-    const auto& all = controls::mainWindow().controls;
+    static const auto outputs = panelTexts();
     for (HWND box : controlsOf(L"Edit")) {
         SCOPED_TRACE(nameOf(box));
-        const controls::Control& c = all[static_cast<std::size_t>(GetDlgCtrlID(box) - firstControlId)];
-        const auto characters = static_cast<std::size_t>(c.typedLimit);
+        const controls::Control& c = *controlOf(box);
+        // The panel's numbers are as long as the window's results.
+        const auto characters = static_cast<std::size_t>(
+            c.typedLimit > 0 || outputs.contains(std::string(c.name))
+                ? c.typedLimit
+                : controls::findControl("Text4")->typedLimit);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
         HDC dc = GetDC(box);
         const HGDIOBJ old = SelectObject(dc, font);
@@ -303,11 +375,23 @@ TEST_P(WholeText, BoxesShowTheWidestNumberWhole)
             return size.cx;
         };
         std::vector<std::wstring> texts;
-        const std::string widest = calc::widestNumberText(
-            characters, [&](char ch) { return static_cast<double>(width(std::wstring(1, ch))); });
-        texts.emplace_back(widest.begin(), widest.end());
-        for (wchar_t digit = L'0'; digit <= L'9'; ++digit)
-            texts.emplace_back(characters, digit);
+        if (characters > 0) {
+            // A count takes digits only; a number any of its characters.
+            if (c.accepts == edit::Accepts::AnyText) {
+                const std::string widest = calc::widestNumberText(characters, [&](char ch) {
+                    return static_cast<double>(width(std::wstring(1, ch)));
+                });
+                texts.emplace_back(widest.begin(), widest.end());
+            }
+            for (wchar_t digit = L'0'; digit <= L'9'; ++digit)
+                texts.emplace_back(characters, digit);
+        } else {
+            // A rating or colour words: the widest of what the rules write.
+            const auto found = outputs.find(std::string(c.name));
+            ASSERT_NE(found, outputs.end()) << "no text from the rules";
+            texts.push_back(*std::ranges::max_element(
+                found->second, {}, [&](const std::wstring& text) { return width(text); }));
+        }
         RECT format{};
         SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
         for (const std::wstring& text : texts) {
@@ -326,8 +410,12 @@ TEST_P(WholeText, BoxesShowTheWidestNumberWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, WholeText, testing::Values(96u, 120u, 144u),
-                         [](const auto& info) { return std::to_string(info.param) + "dpi"; });
+INSTANTIATE_TEST_SUITE_P(Dpi, WholeText,
+                         testing::Combine(testing::Values(96u, 120u, 144u), testing::Bool()),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "dpi" +
+                                    (std::get<1>(info.param) ? "Panel" : "");
+                         });
 
 } // namespace
 } // namespace ringolo::win32

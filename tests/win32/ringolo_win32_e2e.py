@@ -31,6 +31,7 @@ RESULTS = ["Text4", "Text5", "Text6", "Text7"]
 ROWS = [["Label6", "Text1", "Label9"], ["Label7", "Text2", "Label10"], ["Label8", "Text3", "Label11"]]
 REFUSED = "Dit kan niet! Verander de waardes!"
 CREDIT = "Als je je LEDjes sloopt, dan is het je eigen schuld!"
+SUPPLY_TOO_LOW = "De voeding is te laag voor deze LEDs: kies een hogere spanning of minder LEDs."
 INITIAL_RESULTS = ["495", "560", "17,7", "175"]
 
 failures = []
@@ -135,6 +136,9 @@ class Ringolo:
         self.description = self.reader.ask("controls")
         self.ids = {c["name"]: c["id"] for c in self.description["controls"]}
         self.named = {c["name"]: c for c in self.description["controls"]}
+        # The window's own controls; the panel's are made when it first opens.
+        self.window_controls = [c for c in self.description["controls"] if not c["panel"]]
+        self.panel_controls = [c for c in self.description["controls"] if c["panel"]]
         self.process = subprocess.Popen(["wine", EXE], env=WINE_ENV)
         self.state = wait_for("the main window with its boxes", self.started, 60)
         # Painted: the resistor's body colour is on screen where the description puts it (left
@@ -228,16 +232,26 @@ class Ringolo:
         wait_for(f"the message box to close on {key}",
                  lambda: True if self.dialog() is None else None, 5)
 
-    def rings(self, names=("Shape2", "Shape3", "Shape4", "Shape5")):
+    def rings(self, names=("Shape2", "Shape3", "Shape4", "Shape5"), fx=0.3):
         screen = Screen().grab()
         # Left of a ring's middle: clear of its border and of a stripe drawn in its middle.
-        shown = [screen.at(*self.inside(n, 0.3, 0.5)) for n in names]
+        shown = [screen.at(*self.inside(n, fx, 0.5)) for n in names]
         names_of = {v: k for k, v in COLOURS.items()}
         return [names_of.get(c, f"#{c:06X}") for c in shown]
 
     def red_rows(self):
         screen = Screen().grab()
         return [screen.count(self.child(row[0])["rect"], COLOURS["red"]) > 0 for row in ROWS]
+
+    def restart(self):
+        """Closed as its close box closes it, then started again in the same prefix."""
+        self.reader.ask("close")
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            failures.append("ringolo.exe did not end on WM_CLOSE")
+        self.close()
+        self.__init__()
 
     def close(self):
         try:
@@ -269,15 +283,17 @@ def initial_state(app):
     check("initial results", app.texts(RESULTS), [local(t) for t in INITIAL_RESULTS])
     check("initial colour code", app.text("Shape1"), "groen, blauw, bruin, goud")
     check("initial focus", app.focused(), "Text1")
-    for c in app.description["controls"]:
+    for c in app.window_controls:
         if c["kind"] in ("Label", "Button") and c["caption"]:
             check(f"{c['name']} caption", app.text(c["name"]), c["caption"])
+    check("the panel is made when it first opens",
+          [c["name"] for c in app.panel_controls if c["id"] in app.refresh().children], [])
     for name in RESULTS:
         check(f"{name} read-only (ES_READONLY)", int(app.child(name)["style"], 16) & 0x0800, 0x0800)
     for name in INPUTS:
         check(f"{name} editable", int(app.child(name)["style"], 16) & 0x0800, 0)
     classes = {"Label": "Static", "TextBox": "Edit", "Button": "Button"}
-    for c in app.description["controls"]:
+    for c in app.window_controls:
         if c["kind"] in classes:
             check(f"{c['name']} class", app.child(c["name"])["class"].lower(),
                   classes[c["kind"]].lower())
@@ -289,7 +305,7 @@ def layout(app):
     size = app.description["twips"]
     check("client width", abs(width - size[0] * DPI / 1440) <= 1, True)
     check("client height", abs(height - size[1] * DPI / 1440) <= 1, True)
-    for c in app.description["controls"]:
+    for c in app.window_controls:
         if c["kind"] not in ("TextBox", "Button"):
             continue
         x, y, w, h = app.child(c["name"])["rect"]
@@ -305,22 +321,34 @@ def layout(app):
 WIDE_NUMBERS = ["20,0009", "8888888", "88888E8", "+8E+888", "1.1E+11"]
 
 
+def captions_whole(app, screen, controls, right):
+    for c in controls:
+        if c["kind"] != "Label" or not (c["caption"] or c["name"].endswith("Unit")):
+            continue
+        x, y, w, h = app.child(c["name"])["client"]
+        # Only what lies inside the window (the credit caption reaches past its right edge).
+        w = min(w, right - x)
+        pixels = screen.region([x, y, w, h])
+        background = max(set(pixels), key=pixels.count)
+        inked = [i for i, p in enumerate(pixels[-w:]) if p != background]
+        check(f"{c['name']}: no glyph on its last row (of {h})", inked, [])
+
+
 def whole(app):
     """What a person sees whole on the screen: no caption's glyph on the last row of the area it
     draws in (g, p and brackets reach down there first), and an input box showing the widest
     numbers from their first character."""
     screen = Screen().grab()
     left, top, width, height = app.state["client"]
-    for c in app.description["controls"]:
-        if c["kind"] != "Label" or not c["caption"]:
-            continue
-        x, y, w, h = app.child(c["name"])["client"]
-        # Only what lies inside the window (the credit caption reaches past its right edge).
-        w = min(w, left + width - x)
-        pixels = screen.region([x, y, w, h])
-        background = max(set(pixels), key=pixels.count)
-        inked = [i for i, p in enumerate(pixels[-w:]) if p != background]
-        check(f"{c['name']}: no glyph on its last row (of {h})", inked, [])
+    captions_whole(app, screen, app.window_controls, left + width)
+    # The panel's, open: its prompts, headings and units (filled by the first calculation).
+    app.click("More")
+    panel_shown(app, True)
+    app.settle(["MoreExactUnit"], ["Ohm"])
+    left, top, width, height = app.refresh().state["client"]
+    captions_whole(app, Screen().grab(), app.panel_controls, left + width)
+    app.click("More")
+    panel_shown(app, False)
     # The input boxes are alike (WinWholeText puts its widest number into each, and into the
     # result boxes, at three DPIs); typed, the first stands for them.
     for text in WIDE_NUMBERS:
@@ -421,10 +449,10 @@ def credit(app):
 
 
 def tab_path(app):
-    stops = sorted((c["tab"], c["name"]) for c in app.description["controls"] if c["tab"] > 0)
+    stops = sorted((c["tab"], c["name"]) for c in app.window_controls if c["tab"] > 0)
     path = [name for _, name in stops]
     check("the description's Tab path", path,
-          ["Text1", "Text2", "Text3", "Command1", "Label5", "Label19"])
+          ["Text1", "Text2", "Text3", "Command1", "Label5", "Label19", "More"])
     app.click("Text1")
     check("focus on Text1", app.focused(), "Text1")
     # The captions as drawn without the focus, to see the focus mark against.
@@ -520,9 +548,272 @@ def edit_rule(app):
         check(f"{box} refuses typing", app.text(box), shown)
 
 
+# --- The "Meer" panel ---------------------------------------------------------------------
+
+ROW_PARTS = ["Value", "Current", "Power", "Rating", "CurrentLow", "CurrentHigh", "Code"]
+PANEL_OUTPUTS = (["MoreExact", "MoreExactUnit", "BelowUnit", "AboveUnit"]
+                 + [column + part for column in ("Below", "Above") for part in ROW_PARTS])
+# Rows of the rules' own table (tests/calc/MorePanelTest.cpp): value, current, power, rating,
+# current at either end of the tolerance, colour words; the unit is Ohm in each.
+E12_ROWS = (["470", "21,06", "208,49", "0,5 W", "20,06", "22,17", "geel, violet, bruin, goud"],
+            ["560", "17,67", "174,93", "0,5 W", "16,83", "18,6", "groen, blauw, bruin, goud"])
+E12_TEN_ROWS = (["470", "21,06", "208,49", "0,5 W", "19,14", "23,4", "geel, violet, bruin, zilver"],
+                ["560", "17,67", "174,93", "0,5 W", "16,07", "19,64", "groen, blauw, bruin, zilver"])
+PANEL_CASES = [
+    ("E24", ["20", "2,1", "12"], "E24", "1", "495",
+     (E12_ROWS[0], ["510", "19,41", "192,15", "0,5 W", "18,48", "20,43", "groen, bruin, bruin, goud"]),
+     ["green", "brown", "brown", "body", "gold"]),
+    ("three LEDs in E96", ["20", "2", "12"], "E96", "3", "300",
+     (["294", "20,4", "122,4", "0,25 W", "20,2", "20,61", "rood, wit, geel, zwart, bruin"],
+      ["301", "19,93", "119,58", "0,25 W", "19,73", "20,13", "oranje, zwart, bruin, zwart, bruin"]),
+     ["orange", "black", "brown", "black", "brown"]),
+    ("1000 ohm in E96", ["10", "2", "12"], "E96", "1", "1000",
+     (["1000", "10", "100", "0,25 W", "9,9", "10,1", "bruin, zwart, zwart, bruin, bruin"],) * 2,
+     ["brown", "black", "black", "brown", "brown"]),
+]
+RING_PLACES = [f"AboveRing{i}" for i in range(1, 6)]
+
+
+def panel_texts(exact, rows, unit="Ohm"):
+    """What the outputs read for an answer: the exact value and the two rows."""
+    texts = [local(exact), unit, unit, unit]
+    for row in rows:
+        texts += [local(t) for t in row[:-1]] + [row[-1]]  # the words keep their commas
+    return texts
+
+
+EMPTY_PANEL = [""] * len(PANEL_OUTPUTS)
+
+
+def client_width(app, open_):
+    return round((app.description["twips"][0] + (app.description["panelWidth"] if open_ else 0))
+                 * DPI / 1440)
+
+
+def panel_shown(app, open_):
+    """Waits for the client area of the panel open or closed."""
+    want = client_width(app, open_)
+    return wait_for(f"the panel {'open' if open_ else 'closed'}", lambda: True if abs(
+        app.refresh().state["client"][2] - want) <= 1 else None, 5)
+
+
+def choose_series(app, name):
+    """By keyboard, as a list box that is not dropped down takes it: Home, then Down, each
+    key once the one before has shown (keys sent at once may reach the list after a click)."""
+    app.click("LedCount")
+    app.key("shift+Tab")
+    check(f"focus on Series for {name}", app.focused(), "Series")
+    choices = app.named["Series"]["choices"]
+    app.key("Home")
+    app.settle(["Series"], [choices[0]])
+    for choice in choices[1:choices.index(name) + 1]:
+        app.key("Down")
+        app.settle(["Series"], [choice])
+    check(f"{name} chosen", app.texts(["Series"]), [name])
+
+
+def prompt_red(app, name="LedCountPrompt"):
+    return Screen().grab().count(app.child(name)["rect"], COLOURS["red"]) > 0
+
+
+def window_pixels(app):
+    left, top = app.state["client"][:2]
+    width, height = client_width(app, False), app.state["client"][3]
+    return Screen().grab().region([left, top, width, height])
+
+
+def same_pixels(app, before, timeout=3.0):
+    """'the same' once the window's client area shows `before` again; else where it differs."""
+    deadline = time.monotonic() + timeout
+    while True:
+        after = window_pixels(app)
+        if after == before:
+            return "the same"
+        if time.monotonic() > deadline:
+            width = client_width(app, False)
+            differ = [i for i, (a, b) in enumerate(zip(before, after)) if a != b]
+            xs, ys = [i % width for i in differ], [i // width for i in differ]
+            return (f"{len(differ)} pixels differ, from {min(xs)},{min(ys)} to {max(xs)},{max(ys)}"
+                    if differ else "another size")
+        time.sleep(0.2)
+
+
+def panel(app):
+    # From the window's first inputs, whatever the groups before left in it.
+    calculate(app, ["20", "2,1", "12"])
+    app.settle(RESULTS, [local(t) for t in CALCULATIONS[0][3]])
+    # By keyboard: Tab from the credit to the caption, Space opens, Space closes.
+    app.click("Text1")
+    app.key(*["Tab"] * 6)
+    check("Tab after the credit", app.focused(), "More")
+    time.sleep(0.3)
+    before = window_pixels(app)
+    app.key("space")
+    panel_shown(app, True)
+    check("open: the window's controls stay", app.texts(RESULTS),
+          [local(t) for t in CALCULATIONS[0][3]])
+    check("open: first series and count", app.texts(["Series", "LedCount"]), ["E12", "1"])
+    check("open: the window's E12 answer", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_ROWS)),
+          panel_texts("495", E12_ROWS))
+    check("open: the drawn resistor's words", app.text("AboveLeadLeft"), E12_ROWS[1][-1])
+    check("open: four rings, the fourth place empty", app.rings(RING_PLACES, 0.15),
+          ["green", "blue", "brown", "body", "gold"])
+    check("open: no message", app.text("MoreMessage"), "")
+    left, top = app.state["client"][:2]
+    for c in app.panel_controls:
+        if c["kind"] in ("TextBox", "Choice"):
+            x, y, w, h = app.child(c["name"])["rect"]
+            bl, bt, bw, bh = c["box"]
+            got, want = [x - left, y - top, w], [bl * DPI / 1440, bt * DPI / 1440, bw * DPI / 1440]
+            if c["kind"] == "TextBox":  # a drop-down list's window holds its list too
+                got.append(h)
+                want.append(bh * DPI / 1440)
+            if not all(abs(g - e) <= 1 for g, e in zip(got, want)):
+                failures.append(f"{c['name']} at {got}, expected {[round(v, 1) for v in want]} (±1)")
+        if c["kind"] == "TextBox":
+            style = int(app.child(c["name"])["style"], 16)
+            check(f"{c['name']}: read-only, no Tab stop", [style & 0x0800, style & 0x00010000],
+                  [0, 0x00010000] if c["name"] == "LedCount" else [0x0800, 0])
+    check("Series is a drop-down list", [app.child("Series")["class"].lower(),
+                                         int(app.child("Series")["style"], 16) & 0x3], ["combobox", 3])
+    # No focus in the window's boxes until the second grab: at 144 dpi the first two overlap
+    # by a row of pixels, which shows the box painted last.
+    app.key("Tab")
+    check("Tab to Series", app.focused(), "Series")
+    app.key("Down")  # E24, then closed from the caption again
+    check("Down chooses E24", app.settle(["Series"], ["E24"]), ["E24"])
+    app.key("shift+Tab")
+    app.key("Return")
+    panel_shown(app, False)
+    check("closed: the window as it was, pixel for pixel", same_pixels(app, before), "the same")
+    check("closed: the panel hidden", [app.child(n)["visible"] for n in ("Series", "MoreExact")],
+          [False, False])
+    app.click("More")
+    panel_shown(app, True)
+    check("opened by a click, as it was left", app.texts(["Series", "LedCount"]), ["E24", "1"])
+    app.click("Series")  # drops its list down; Tab closes it and goes on
+    app.key("Escape")
+    app.key("Tab")
+    check("Tab to LedCount", app.focused(), "LedCount")
+    app.key("Tab")
+    check("Tab back to the first box", app.focused(), "Text1")
+    app.key("shift+Tab", "shift+Tab")
+    check("Shift+Tab to Series", app.focused(), "Series")
+
+    for name, typed, series, leds, exact, rows, rings in PANEL_CASES:
+        choose_series(app, series)
+        app.type_into("LedCount", leds)
+        calculate(app, typed)
+        expected = panel_texts(exact, rows)
+        check(f"{name}: outputs", app.settle(PANEL_OUTPUTS, expected), expected)
+        check(f"{name}: words", app.settle(["AboveLeadLeft"], [rows[1][-1]]), [rows[1][-1]])
+        check(f"{name}: rings", app.rings(RING_PLACES, 0.15), rings)
+        check(f"{name}: no red prompt", prompt_red(app), False)
+
+    # The count: digits only, two at most; empty or 0 refused in red, no message box.
+    choose_series(app, "E12")
+    calculate(app, ["20", "2,1", "12"])
+    for typed, shown, red, outputs in (("x7", "7", False, None), ("123", "12", False, None),
+                                       ("0", "0", True, EMPTY_PANEL), ("", "", True, EMPTY_PANEL),
+                                       ("6", "6", False, EMPTY_PANEL), ("1", "1", False,
+                                                                        panel_texts("495", E12_ROWS))):
+        app.click("LedCount")
+        app.key("End", "shift+Home", "BackSpace")
+        if typed:
+            xdotool("type", "--delay", "20", typed)
+        check(f"count {typed!r} reads", app.settle(["LedCount"], [shown]), [shown])
+        if outputs is not None:
+            check(f"count {typed!r}: outputs", app.settle(PANEL_OUTPUTS, outputs), outputs)
+        check(f"count {typed!r}: prompt red", prompt_red(app), red)
+        check(f"count {typed!r}: no message box", app.dialog(), None)
+    # Six LEDs of 2,1 V want more than 12 V.
+    app.type_into("LedCount", "6")
+    check("too many LEDs: the message", app.settle(["MoreMessage"], [SUPPLY_TOO_LOW]), [SUPPLY_TOO_LOW])
+    check("too many LEDs: rings gone", app.rings(RING_PLACES, 0.15), ["body"] * 5)
+    app.type_into("LedCount", "1")
+    check("one LED: message gone", app.settle(["MoreMessage"], [""]), [""])
+
+    # A refused "Bereken" empties the panel until one is accepted again.
+    calculate(app, ["0,0004", "2,1", "12"])
+    app.message()
+    check("refused: emptied", app.settle(PANEL_OUTPUTS, EMPTY_PANEL), EMPTY_PANEL)
+    app.close_message()
+    choose_series(app, "E24")
+    check("refused: still empty on another series", app.settle(PANEL_OUTPUTS, EMPTY_PANEL), EMPTY_PANEL)
+    choose_series(app, "E12")
+    calculate(app, ["20", "2,1", "12"])
+    check("accepted again", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_ROWS)),
+          panel_texts("495", E12_ROWS))
+
+    # The tolerance caption: 10 % for E12, and back.
+    app.click("Label5")
+    check("10 %", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_TEN_ROWS)),
+          panel_texts("495", E12_TEN_ROWS))
+    check("10 %: rings", app.rings(RING_PLACES, 0.15), ["green", "blue", "brown", "body", "silver"])
+    app.click("Label5")
+    check("5 % again", app.settle(PANEL_OUTPUTS, panel_texts("495", E12_ROWS)),
+          panel_texts("495", E12_ROWS))
+    # Closed by a click while the count has the focus: the keyboard is not left in what hides.
+    app.type_into("LedCount", "1")
+    app.click("More")
+    panel_shown(app, False)
+    check("closed from the count: the focus on the caption", app.focused(), "More")
+    app.key("Tab")
+    check("and Tab goes on to the first box", app.focused(), "Text1")
+
+
+def reg(*args):
+    subprocess.run(["wine", "reg", *args], env=WINE_ENV, check=True, capture_output=True)
+
+
+# What the registry may hold, written by anyone: the series' and the count's values (type and
+# data as reg.exe takes them; None: no value), and what the panel shows of them.
+HOSTILE_SETTINGS = [
+    ("a series that is none, a count with letters", ("REG_SZ", "E97"), ("REG_SZ", "x4y"),
+     "E12", "4", False),
+    ("a series as bytes, a count of no digits", ("REG_BINARY", "450032003400"), ("REG_SZ", "abc"),
+     "E12", "", True),
+    ("a number, a count too long to be ours", ("REG_DWORD", "24"), ("REG_SZ", "7" * 40),
+     "E12", "1", False),
+    ("a list of names, three digits", ("REG_MULTI_SZ", "E24\\0E6"), ("REG_SZ", "123"),
+     "E12", "12", False),
+    ("a name in lower case, no count", ("REG_SZ", "e96"), None, "E12", "1", False),
+]
+
+
+def remember(app):
+    app.click("More")
+    panel_shown(app, True)
+    choose_series(app, "E96")
+    app.type_into("LedCount", "3")
+    app.restart()
+    check("after a restart: closed", app.refresh().state["client"][2], client_width(app, False))
+    app.click("More")
+    panel_shown(app, True)
+    check("after a restart: remembered", app.settle(["Series", "LedCount"], ["E96", "3"]), ["E96", "3"])
+    for name, series, count, shown_series, shown_count, red in HOSTILE_SETTINGS:
+        app.reader.ask("close")
+        app.process.wait(timeout=20)
+        for value, setting in (("Series", series), ("LedCount", count)):
+            if setting is None:
+                subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Ringolo", "/v", value, "/f"],
+                               env=WINE_ENV, capture_output=True)
+            else:
+                reg("add", r"HKCU\Software\Ringolo", "/v", value, "/t", setting[0], "/d", setting[1], "/f")
+        app.close()
+        app.__init__()
+        app.click("More")
+        panel_shown(app, True)
+        check(f"{name}: shown", app.settle(["Series", "LedCount"], [shown_series, shown_count]),
+              [shown_series, shown_count])
+        check(f"{name}: prompt red", prompt_red(app), red)
+    app.click("More")
+    panel_shown(app, False)
+
+
 GROUPS = {"initial": initial_state, "layout": layout, "whole": whole, "calculations": calculations,
           "refusals": refusals, "tolerance": tolerance, "credit": credit, "tab": tab_path,
-          "edit": edit_rule}
+          "edit": edit_rule, "panel": panel, "remember": remember}
 
 
 def main():
