@@ -13,8 +13,10 @@ QtDutch::QtDutch(QString file, QObject* parent) : QTranslator(parent), file_(std
 
 QtDutch::~QtDutch()
 {
-    // Out of the application's list before words_ goes, not after, as ~QTranslator would.
-    QCoreApplication::removeTranslator(this);
+    // Out of the application's list before words_ goes, not after, as ~QTranslator would. As
+    // the application's child it goes after the application's own end, when there is no list.
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::removeTranslator(this);
 }
 
 const QTranslator& QtDutch::words() const
