@@ -21,7 +21,9 @@ QtDutch::~QtDutch()
 
 const QTranslator& QtDutch::words() const
 {
-    // Qt may ask from any thread. load() maps the file instead of reading it.
+    // Qt may ask from any thread. load() maps the file instead of reading it. It runs under
+    // the application's read lock on its translators, which load() takes once more: safe while
+    // no other thread installs or removes one; Ringolo does so on its main thread alone.
     std::call_once(load_, [this] {
         (void)words_.load(file_);
         loaded_.store(true, std::memory_order_release);
