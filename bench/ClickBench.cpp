@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     auto* supply = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
 
     QWidget floorWindow;
-    floorWindow.resize(371, 353);
+    floorWindow.resize(form.size());
     QLabel floorLabel(QStringLiteral("0"), &floorWindow);
     QPushButton floorButton(QStringLiteral("Bereken"), &floorWindow);
     floorButton.move(272, 112);

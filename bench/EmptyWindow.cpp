@@ -1,9 +1,18 @@
 // The floor for the Windows start-up benchmark: an empty Win32 window of Ringolo's client size
-// (371 x 353 pixels at 96 dots per inch), painted with the dialog colour, and nothing else.
+// at 96 dots per inch, from the description so it follows the window, painted with the dialog
+// colour, and nothing else.
 #include "FloorWindow.h"
+
+#include "controls/WindowDescription.h"
+#include "win32/Dpi.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    return ringolo::bench::showFloorWindow(
-        ringolo::bench::makeFloorWindow(instance, L"Ringolo floor", 371, 353), show);
+    using namespace ringolo;
+    const controls::Window& description = controls::mainWindow();
+    const UINT dpi = win32::standardDpi;
+    return bench::showFloorWindow(
+        bench::makeFloorWindow(instance, L"Ringolo floor", win32::pixels(description.width, dpi),
+                               win32::pixels(description.height, dpi)),
+        show);
 }
