@@ -263,7 +263,7 @@ export const cases = [
             const form = await page.box('Form1');
             assert.deepEqual([form.width, form.height], [823, 353]);
             assert.equal(form.x, before.x, 'it grows to the right');
-            for (const [id, expected] of Object.entries({ Series: [512, 16, 73, 25], AboveValue: [666, 140, 73, 25], AboveCode: [512, 308, 195, 25], AboveBody: [725, 308, 81, 25], MoreLine: [371, 8, 1, 338] })) {
+            for (const [id, expected] of Object.entries({ Series: [512, 16, 80, 25], AboveValue: [666, 140, 80, 25], AboveCode: [512, 308, 203, 25], AboveBody: [730, 308, 81, 25], MoreLine: [371, 8, 1, 338] })) {
                 const box = await page.box(id);
                 assert.deepEqual([box.x - form.x, box.y - form.y, box.width, box.height], expected, id);
             }

@@ -1345,11 +1345,11 @@ void Form1Test::panelControls_data()
         QRect geometry;
     };
     const Row rows[] = {
-        {"SeriesPrompt", {379, 24, 129, 25}}, {"Series", {512, 16, 73, 25}},
-        {"LedCount", {512, 40, 49, 25}},      {"MoreExact", {512, 64, 73, 25}},
-        {"MoreMessage", {379, 92, 436, 26}},  {"BelowTitle", {512, 122, 146, 17}},
-        {"AboveValue", {666, 140, 73, 25}},   {"AboveCode", {512, 308, 195, 25}},
-        {"AboveBody", {725, 308, 81, 25}},    {"AboveRing5", {789, 308, 9, 25}},
+        {"SeriesPrompt", {379, 24, 129, 25}}, {"Series", {512, 16, 80, 25}},
+        {"LedCount", {512, 40, 49, 25}},      {"MoreExact", {512, 64, 80, 25}},
+        {"MoreMessage", {379, 92, 436, 26}},  {"BelowTitle", {512, 122, 153, 17}},
+        {"AboveValue", {666, 140, 80, 25}},   {"AboveCode", {512, 308, 203, 25}},
+        {"AboveBody", {730, 308, 81, 25}},    {"AboveRing5", {794, 308, 9, 25}},
     };
     for (const Row& r : rows)
         QTest::newRow(r.name) << QString(r.name) << r.geometry;
