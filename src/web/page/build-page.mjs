@@ -13,6 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { flowingCss, holdsWords, panelOrder, windowMedia } from './flowing-layout.mjs';
+import { leanScript, leanStyle } from './lean-source.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -391,9 +392,11 @@ for (const size of [192, 512])
     writeHashed(`icons/icon-${size}.png`, execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String)));
 
 writeHashed('ringolo.wasm', fs.readFileSync(wasmPath));
-writeHashed('ringolo-module.js', fs.readFileSync(path.join(sourceDir, 'ringolo-module.js')));
-writeHashed('page.js', referHashed(fs.readFileSync(path.join(sourceDir, 'page.js'), 'utf8')));
-writeHashed('ringolo.css', referHashed(css));
+// The scripts and the style without their comments and indentation (lean-source.mjs).
+const source = (name) => fs.readFileSync(path.join(sourceDir, name), 'utf8');
+writeHashed('ringolo-module.js', leanScript(source('ringolo-module.js'), { module: true }));
+writeHashed('page.js', referHashed(leanScript(source('page.js'))));
+writeHashed('ringolo.css', referHashed(leanStyle(css)));
 
 // Only where the window shows at its own size: the flowing layout takes the system's face.
 const preloads = fonts
@@ -435,7 +438,7 @@ for (const name of ['index.html', 'manifest.webmanifest'])
 const listed = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
 const isFace = ([name]) => name.startsWith('fonts/');
 const [files, faces] = [listed.filter((f) => !isFace(f)), listed.filter(isFace)];
-const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
+const workerSource = leanScript(source('sw.js'));
 const version = createHash('sha256').update(JSON.stringify([files, faces])).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
