@@ -387,9 +387,34 @@ The outlines and metrics of the glyphs kept are unchanged. The source is the Tru
 that package and the build's script.
 `);
 
+// The icon's pixel rows as rsvg-convert filtered them, deflated once more at zlib's best: the
+// same image in fewer bytes.
+function recompressedPng(png) {
+    const chunk = (type, data) => {
+        const head = Buffer.alloc(8);
+        head.writeUInt32BE(data.length);
+        head.write(type, 4, 'latin1');
+        const crc = Buffer.alloc(4);
+        crc.writeUInt32BE(zlib.crc32(Buffer.concat([head.subarray(4), data])));
+        return Buffer.concat([head, data, crc]);
+    };
+    const parts = [png.subarray(0, 8)];
+    const rows = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        const type = png.toString('latin1', at + 4, at + 8);
+        if (type === 'IDAT') rows.push(png.subarray(at + 8, at + 8 + length));
+        else {
+            if (type === 'IEND') parts.push(chunk('IDAT', zlib.deflateSync(zlib.inflateSync(Buffer.concat(rows)), { level: 9, memLevel: 9 })));
+            parts.push(png.subarray(at, at + 12 + length));
+        }
+        at += 12 + length;
+    }
+    return Buffer.concat(parts);
+}
 const svg = path.join(projectDir, 'data', 'nl.ringolo.Ringolo.svg');
 for (const size of [192, 512])
-    writeHashed(`icons/icon-${size}.png`, execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String)));
+    writeHashed(`icons/icon-${size}.png`, recompressedPng(execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String))));
 
 writeHashed('ringolo.wasm', fs.readFileSync(wasmPath));
 // The scripts and the style without their comments and indentation (lean-source.mjs).
