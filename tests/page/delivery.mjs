@@ -38,8 +38,9 @@ function buildRelease(name, marks, wasm = path.resolve(siteDir, '../ringolo.wasm
 
 export const A = release('A', siteDir);
 
-// Release B: the same page with its script, style and module changed (a comment, a custom
-// section the module ignores), so every file that can differ does, as in a real release.
+// Release B: the same page with its script, style and module changed (a statement and a rule
+// that do nothing, a custom section the module ignores), so every file that can differ does, as
+// in a real release. Not comments: the build leaves those out.
 let releaseB;
 export function B() {
     if (releaseB) return releaseB;
@@ -47,12 +48,12 @@ export function B() {
     const section = Buffer.from('\x09release-b', 'latin1');
     const wasmB = path.join(scratch, 'ringolo-b.wasm');
     fs.writeFileSync(wasmB, Buffer.concat([wasm, Buffer.from([0, section.length]), section]));
-    releaseB = buildRelease('B', { 'page.js': '// release B\n', 'page.css': '/* release B */\n' }, wasmB);
+    releaseB = buildRelease('B', { 'page.js': '\nvoid "release B";\n', 'page.css': '\n.release-b {}\n' }, wasmB);
     return releaseB;
 }
 
 // A release whose worker alone differs from A's: every other file is A's, byte for byte.
-export const workerOnly = () => buildRelease('A-worker', { 'sw.js': '// another worker\n' });
+export const workerOnly = () => buildRelease('A-worker', { 'sw.js': '\nvoid "another worker";\n' });
 
 // A host folder served by Caddy on one port for the whole case, so the origin stays the same
 // when the server is stopped (offline) and started again.

@@ -13,6 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { flowingCss, holdsWords, panelOrder, windowMedia } from './flowing-layout.mjs';
+import { leanScript, leanStyle } from './lean-source.mjs';
 import { RingoloModule } from './ringolo-module.js';
 
 const [wasmPath, sourceDir, siteDir, controlsPath = path.join(path.dirname(wasmPath), 'ringolo-controls.wasm')] =
@@ -386,14 +387,41 @@ The outlines and metrics of the glyphs kept are unchanged. The source is the Tru
 that package and the build's script.
 `);
 
+// The icon's pixel rows as rsvg-convert filtered them, deflated once more at zlib's best: the
+// same image in fewer bytes.
+function recompressedPng(png) {
+    const chunk = (type, data) => {
+        const head = Buffer.alloc(8);
+        head.writeUInt32BE(data.length);
+        head.write(type, 4, 'latin1');
+        const crc = Buffer.alloc(4);
+        crc.writeUInt32BE(zlib.crc32(Buffer.concat([head.subarray(4), data])));
+        return Buffer.concat([head, data, crc]);
+    };
+    const parts = [png.subarray(0, 8)];
+    const rows = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        const type = png.toString('latin1', at + 4, at + 8);
+        if (type === 'IDAT') rows.push(png.subarray(at + 8, at + 8 + length));
+        else {
+            if (type === 'IEND') parts.push(chunk('IDAT', zlib.deflateSync(zlib.inflateSync(Buffer.concat(rows)), { level: 9, memLevel: 9 })));
+            parts.push(png.subarray(at, at + 12 + length));
+        }
+        at += 12 + length;
+    }
+    return Buffer.concat(parts);
+}
 const svg = path.join(projectDir, 'data', 'nl.ringolo.Ringolo.svg');
 for (const size of [192, 512])
-    writeHashed(`icons/icon-${size}.png`, execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String)));
+    writeHashed(`icons/icon-${size}.png`, recompressedPng(execFileSync('rsvg-convert', ['-w', size, '-h', size, svg].map(String))));
 
 writeHashed('ringolo.wasm', fs.readFileSync(wasmPath));
-writeHashed('ringolo-module.js', fs.readFileSync(path.join(sourceDir, 'ringolo-module.js')));
-writeHashed('page.js', referHashed(fs.readFileSync(path.join(sourceDir, 'page.js'), 'utf8')));
-writeHashed('ringolo.css', referHashed(css));
+// The scripts and the style without their comments and indentation (lean-source.mjs).
+const source = (name) => fs.readFileSync(path.join(sourceDir, name), 'utf8');
+writeHashed('ringolo-module.js', leanScript(source('ringolo-module.js'), { module: true }));
+writeHashed('page.js', referHashed(leanScript(source('page.js'))));
+writeHashed('ringolo.css', referHashed(leanStyle(css)));
 
 // Only where the window shows at its own size: the flowing layout takes the system's face.
 const preloads = fonts
@@ -435,7 +463,7 @@ for (const name of ['index.html', 'manifest.webmanifest'])
 const listed = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
 const isFace = ([name]) => name.startsWith('fonts/');
 const [files, faces] = [listed.filter((f) => !isFace(f)), listed.filter(isFace)];
-const workerSource = fs.readFileSync(path.join(sourceDir, 'sw.js'), 'utf8');
+const workerSource = leanScript(source('sw.js'));
 const version = createHash('sha256').update(JSON.stringify([files, faces])).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
