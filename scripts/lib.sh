@@ -81,6 +81,9 @@ ringolo_web_packages=(
     debian-archive-keyring
     gcc
     nodejs
+    # the served scripts and style without comments and indentation
+    node-terser
+    node-clean-css
     fonttools
     python3-fonttools
     python3-brotli

@@ -48,7 +48,7 @@ export function B() {
     const section = Buffer.from('\x09release-b', 'latin1');
     const wasmB = path.join(scratch, 'ringolo-b.wasm');
     fs.writeFileSync(wasmB, Buffer.concat([wasm, Buffer.from([0, section.length]), section]));
-    releaseB = buildRelease('B', { 'page.js': '\nvoid "release B";\n', 'page.css': '\n.release-b {}\n' }, wasmB);
+    releaseB = buildRelease('B', { 'page.js': '\nvoid "release B";\n', 'page.css': '\n.release-b { color: inherit; }\n' }, wasmB);
     return releaseB;
 }
 

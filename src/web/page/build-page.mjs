@@ -419,8 +419,8 @@ for (const size of [192, 512])
 writeHashed('ringolo.wasm', fs.readFileSync(wasmPath));
 // The scripts and the style without their comments and indentation (lean-source.mjs).
 const source = (name) => fs.readFileSync(path.join(sourceDir, name), 'utf8');
-writeHashed('ringolo-module.js', leanScript(source('ringolo-module.js'), { module: true }));
-writeHashed('page.js', referHashed(leanScript(source('page.js'))));
+writeHashed('ringolo-module.js', await leanScript(source('ringolo-module.js'), { module: true }));
+writeHashed('page.js', referHashed(await leanScript(source('page.js'))));
 writeHashed('ringolo.css', referHashed(leanStyle(css)));
 
 // Only where the window shows at its own size: the flowing layout takes the system's face.
@@ -463,7 +463,7 @@ for (const name of ['index.html', 'manifest.webmanifest'])
 const listed = [...integrity.keys()].sort().map((name) => [name === 'index.html' ? './' : name, integrity.get(name)]);
 const isFace = ([name]) => name.startsWith('fonts/');
 const [files, faces] = [listed.filter((f) => !isFace(f)), listed.filter(isFace)];
-const workerSource = leanScript(source('sw.js'));
+const workerSource = await leanScript(source('sw.js'));
 const version = createHash('sha256').update(JSON.stringify([files, faces])).update(workerSource).digest('hex').slice(0, 16);
 write(
     'sw.js',
