@@ -116,6 +116,14 @@ struct Window {
 
 const Window& mainWindow();
 
+// The panel's resistor has five ring places, 0 to 4; ring `ring` of a colour code of `count`
+// rings stands at this one. A four-ring code leaves the fourth empty, so its tolerance ring
+// stands apart.
+inline constexpr std::size_t panelRingPlaces = 5;
+constexpr std::size_t placeOfRing(std::size_t ring, std::size_t count) {
+    return count == 4 && ring == 3 ? 4 : ring;
+}
+
 // A control of the window or of its panel by name; none for a name that is neither.
 const Control* findControl(std::string_view name);
 

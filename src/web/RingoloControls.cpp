@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace ringolo::web {
 namespace {
@@ -182,6 +183,13 @@ std::size_t ringolo_controls() {
     appendNumber(window.panelWidth);
     key("panelPx");
     appendNumber(controls::pixels(window.width + window.panelWidth) - controls::pixels(window.width));
+    key("panelRingPlaces"); // where the rings of a four- and a five-ring code stand
+    appendJsonArray(output, std::initializer_list<std::size_t>{4, 5}, [](std::size_t count) {
+        std::vector<int> places;
+        for (std::size_t ring = 0; ring < count; ++ring)
+            places.push_back(static_cast<int>(controls::placeOfRing(ring, count)));
+        appendJsonArray(output, places, [](int place) { appendNumber(place); });
+    });
     key("panel");
     appendJsonArray(output, window.panel, appendControl);
     output += '}';

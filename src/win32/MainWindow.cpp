@@ -721,16 +721,13 @@ void MainWindow::showMoreAnswer(const calc::MoreAnswer& answer)
             box(name + part).setProgramText(wide(*text));
     }
 
-    // A four-ring code leaves the fourth place empty, so its tolerance ring stands apart.
     const auto rings = r.above.code.shown();
-    static constexpr std::array fourRings{1, 2, 3, 5};
-    static constexpr std::array fiveRings{1, 2, 3, 4, 5};
-    for (int place = 1; place <= 5; ++place) {
+    for (std::size_t place = 1; place <= controls::panelRingPlaces; ++place) {
         panelResistor_->setVisible("AboveRing" + std::to_string(place), false);
         panelResistor_->setVisible("AboveStripe" + std::to_string(place), false);
     }
     for (std::size_t k = 0; k < rings.size(); ++k) {
-        const std::string place = std::to_string(rings.size() == 5 ? fiveRings[k] : fourRings[k]);
+        const std::string place = std::to_string(controls::placeOfRing(k, rings.size()) + 1);
         panelResistor_->setFill("AboveRing" + place, rings[k].fill);
         panelResistor_->setVisible("AboveRing" + place, true);
         if (rings[k].stripe) {

@@ -43,9 +43,7 @@ constexpr std::string_view rowNames[] = {"Below", "Above"};
 
 std::string joined(std::string_view a, std::string_view b) { return std::string(a).append(b); }
 
-// Where the rings of a code stand: a four-ring code leaves the fourth place empty.
-constexpr std::array<std::size_t, 4> fourRingPlaces{0, 1, 2, 4};
-constexpr std::size_t ringPlaces = 5;
+constexpr std::size_t ringPlaces = controls::panelRingPlaces;
 
 } // namespace
 
@@ -221,7 +219,7 @@ void MorePanel::paintAboveResistor(const calc::MoreRow* above)
     if (above) {
         const auto shown = above->code.shown();
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            const std::size_t place = shown.size() == ringPlaces ? i : fourRingPlaces.at(i);
+            const std::size_t place = controls::placeOfRing(i, shown.size());
             rings[place]->setFillColour(toQColor(shown[i].fill));
             rings[place]->show();
             if (shown[i].stripe) {

@@ -127,7 +127,9 @@ function element(c) {
             // colour words once there is a value.
             if (inPanel.has(c.name))
                 return `<div${attributes({ ...common, hidden: true, 'data-fill': hex(c.fill),
-                    ...(c === panelPicture ? { role: 'img' } : { 'aria-hidden': 'true' }) })}></div>`;
+                    ...(c === panelPicture
+                        ? { role: 'img', 'data-ring-places': JSON.stringify(window.panelRingPlaces) }
+                        : { 'aria-hidden': 'true' }) })}></div>`;
             return `<div${attributes({
                 ...common,
                 title: colourCode,

@@ -190,6 +190,7 @@
     const panelUnits = panelOutputs.map((output) => $(output.getAttribute('aria-describedby'))).filter(Boolean);
     const panelShapes = [...panel.querySelectorAll('.shape')];
     const panelPicture = panel.querySelector('[role="img"]');
+    const ringPlacesOf = JSON.parse(panelPicture.dataset.ringPlaces);
     const ringPlaces = [1, 2, 3, 4, 5].map((n) => [$(`AboveRing${n}`), $(`AboveStripe${n}`)]);
     const initialToleranceRing = rings[3].dataset.fill;
     let clickedTexts = null; // the window's initial texts until the first Bereken
@@ -264,8 +265,8 @@
         for (const unit of panelUnits) setText(unit, values.get(unit.id) ?? '');
         for (const shape of panelShapes) shape.hidden = !result;
         if (!result) return;
-        // Four rings take places 1, 2, 3 and 5; five take them all.
-        const used = result.above.rings.length === 4 ? [0, 1, 2, 4] : [0, 1, 2, 3, 4];
+        // Where each ring stands, as the description places them (four rings or five).
+        const used = ringPlacesOf[result.above.rings.length - 4];
         ringPlaces.forEach(([ring, stripe], place) => {
             const i = used.indexOf(place);
             ring.hidden = i < 0;
